@@ -1,5 +1,7 @@
 #include "engine/texto_numeros.h"
 
+#include "engine/redondeo.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -169,10 +171,7 @@ std::optional<std::int64_t> LeerEntero(std::string_view texto) {
   return static_cast<std::int64_t>(*valor);
 }
 
-double RedondearPar(double valor, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  return std::nearbyint(valor * escala) / escala;
-}
+double RedondearPar(double valor, int decimales) { return RedondearDecimales(valor, decimales); }
 
 std::int64_t RedondearEnteroPar(double valor) { return static_cast<std::int64_t>(std::nearbyint(valor)); }
 

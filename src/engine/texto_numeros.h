@@ -33,7 +33,8 @@ std::string TextoReal(double valor);
 std::optional<double> LeerReal(std::string_view texto);
 std::optional<std::int64_t> LeerEntero(std::string_view texto);
 
-// Rounding with halves to even, as the program's rounding function does.
+// Rounding with halves to even, as the program's rounding function does; RedondearPar is
+// RedondearDecimales (engine/redondeo.h), exact on the double's binary value.
 double RedondearPar(double valor, int decimales);
 std::int64_t RedondearEnteroPar(double valor);
 
