@@ -30,20 +30,27 @@ double RedondearExacto(double valor, int decimales) {
 double RedondearDecimales(double valor, int decimales) {
   if (!std::isfinite(valor) || decimales < 0) return valor;
   if (decimales > 340) decimales = 340;
-  if (decimales < static_cast<int>(kPotencias.size())) {
+  // Below 2^52 the scaled value keeps fraction bits, and above 1e-280 the error of the
+  // product is itself a double (no underflow): fma gives it exactly, so the side of the half
+  // the exact value lies on is known without the decimal expansion. Integer / 10^n of two
+  // exact doubles is then correctly rounded.
+  // Halves to even are symmetric, so the work is on |valor|, where x - floor(x) is exact.
+  const double absoluto = std::fabs(valor);
+  if (decimales < static_cast<int>(kPotencias.size()) && absoluto > 1e-280) {
     const double escala = kPotencias[static_cast<std::size_t>(decimales)];
-    const double escalado = valor * escala;
-    // Below 2^52 the scaled value still has fraction bits; the product is off the exact one
-    // by at most half an ulp, so a fraction clearly away from one half rounds the same way
-    // as the exact value. Integer / 10^n of two exact doubles is then correctly rounded.
-    if (std::fabs(escalado) < 4503599627370496.0) {
+    const double escalado = absoluto * escala;
+    if (escalado < 4503599627370496.0) {
       const double suelo = std::floor(escalado);
-      const double distanciaMitad = std::fabs(escalado - suelo - 0.5);
-      const double margen = 4.0 * std::ldexp(std::fabs(escalado) + 1.0, -52);
-      if (distanciaMitad > margen) {
-        const double entero = escalado - suelo > 0.5 ? suelo + 1.0 : suelo;
-        return std::copysign(entero / escala, valor);
+      // Exact near the half (Sterbenz); far from it only its sign matters.
+      const double sobreMitad = escalado - suelo - 0.5;
+      // Far from the half the product's error (half an ulp) cannot change the side.
+      double lado = sobreMitad;
+      if (std::fabs(sobreMitad) <= std::ldexp(escalado, -51)) {
+        lado = sobreMitad + std::fma(absoluto, escala, -escalado);  // sign of exact - half
       }
+      double entero = suelo;
+      if (lado > 0 || (lado == 0 && std::fmod(suelo, 2.0) != 0)) entero = suelo + 1.0;
+      return std::copysign(entero / escala, valor);
     }
   }
   return RedondearExacto(valor, decimales);
