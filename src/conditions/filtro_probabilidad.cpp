@@ -77,12 +77,19 @@ std::int32_t EvaluarFiltroProbabilidad(const FiltroProbabilidad& filtro, std::in
     ++marcadas;
   };
   if (filtro.TipoLimiteActivado == 1) {
+    // The running sum never falls (no probability is negative), so from the first bet that
+    // crosses the limit every later one is marked too.
     const double limite = static_cast<double>(filtro.LimitePorcentaje) / 100;
     double suma = 0;
-    for (std::size_t k = 0; k < n; ++k) {
+    std::size_t k = 0;
+    for (; k < n; ++k) {
       CederSiToca(static_cast<std::int32_t>(k + 1), progreso);
       suma += prob[k];
-      if (suma > limite) marcar(k);
+      if (suma > limite) break;
+    }
+    for (; k < n; ++k) {
+      if (marcadas > 0) CederSiToca(static_cast<std::int32_t>(k + 1), progreso);
+      marcar(k);
     }
     if (marcadas == 0) interaccion.Aviso(AvisoProbabilidadNoCubierta(filtro.LimitePorcentaje, suma));
   } else {
