@@ -1,19 +1,16 @@
 #include "ui/frm_reduccion_qt.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "conditions/filtro_teclas_numericas.h"
 #include "ui/etiqueta_pulsable.h"
+#include "ui/filtro_teclas_qt.h"
 #include "ui/texto_qt.h"
 
 namespace tanteo {
@@ -64,9 +61,7 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
   txtNColumnas_->setObjectName(QStringLiteral("txtNColumnas"));
   txtNColumnas_->setFixedWidth(110);
   txtNColumnas_->setAlignment(Qt::AlignRight);
-  // Digits only, also when pasted; typed keys go through the program's key filter.
-  txtNColumnas_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtNColumnas_));
-  txtNColumnas_->installEventFilter(this);
+  InstalarFiltroTeclas(txtNColumnas_, ModoTeclas::Entero);
   QSizePolicy reservar = txtNColumnas_->sizePolicy();
   reservar.setRetainSizeWhenHidden(true);
   txtNColumnas_->setSizePolicy(reservar);
@@ -166,20 +161,6 @@ void FrmReduccionQt::Refrescar() {
 void FrmReduccionQt::PulsarVolver() {
   reduccion_ = logica_.PulsarVolver();
   Salir();
-}
-
-bool FrmReduccionQt::eventFilter(QObject* objeto, QEvent* evento) {
-  // The number of bets takes the keys of the program's integer boxes; others are refused.
-  if (objeto == txtNColumnas_ && evento->type() == QEvent::KeyPress) {
-    // Editing and shortcut keys (Delete, Ctrl+C...) are no characters and go through.
-    const QString texto = static_cast<QKeyEvent*>(evento)->text();
-    if (texto.size() == 1 && texto.front().isPrint() &&
-        !FiltroTeclasNumericas(texto.front().unicode(), txtNColumnas_->text().toStdString(), ModoTeclas::Entero)) {
-      QApplication::beep();
-      return true;
-    }
-  }
-  return PantallaFiltroQt::eventFilter(objeto, evento);
 }
 
 }  // namespace tanteo

@@ -24,7 +24,6 @@ class FrmReduccionQt : public PantallaFiltroQt {
  protected:
   void PulsarVolver() override;
   void Refrescar() override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   // A check box whose caption is a label of its own (Label1, Label3, Label4).

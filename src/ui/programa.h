@@ -27,7 +27,7 @@ struct Programa {
   ServiciosVentana servicios{plataforma, interaccion};
   ComandosPrincipal comandos{combinacion, interaccion, plataforma, servicios};
   FrmPrincipal ventana{comandos};
-  PantallasFiltrosQt pantallasFiltros{combinacion, comandos.estado, interaccion, &ventana};
+  PantallasFiltrosQt pantallasFiltros{combinacion, comandos.estado, interaccion, servicios.Jornada(), &ventana};
 };
 
 }  // namespace tanteo

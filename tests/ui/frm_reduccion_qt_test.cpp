@@ -30,26 +30,15 @@ Reduccion Guardada() {
   return r;
 }
 
-struct Banco {
+struct Banco : pruebas::BancoPantalla<FrmReduccionQt> {
   explicit Banco(Reduccion r = Guardada()) : reduccion(r) {
     pantalla = std::make_unique<FrmReduccionQt>(reduccion, lista);
     pantalla->show();
-  }
-  template <class T = QWidget>
-  T* C(const QString& nombre) const {
-    return Hijo<T>(pantalla.get(), nombre);
-  }
-  void Pulsar(const QString& nombre) const { QTest::mouseClick(C(nombre), Qt::LeftButton); }
-  // A click on a button in the middle of it (a check box or an option button).
-  void Marcar(const QString& nombre) const {
-    auto* boton = C<QAbstractButton>(nombre);
-    QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
   }
   bool FilaActiva() const { return lista.Activa(FilaFiltro::Reduccion); }
 
   Reduccion reduccion;
   ListaFiltros lista;
-  std::unique_ptr<FrmReduccionQt> pantalla;
 };
 
 }  // namespace
