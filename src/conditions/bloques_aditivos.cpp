@@ -20,19 +20,7 @@ int BloqueAditivo::TotalMaximo() const {
 }
 
 std::int32_t EvaluarBloqueAditivo(const BloqueAditivo& bloque, AlmacenApuestas& apuestas, Progreso& progreso) {
-  const std::int32_t total = apuestas.TotalApuestas;
-  const std::uint8_t* fila = apuestas.ApuestasSistema.Datos();
-  std::uint8_t* marca = apuestas.MarcasEliminacion.data();
-  std::int32_t eliminadas = 0;
-  for (std::int32_t i = 1; i <= total; ++i, fila += kBytesApuesta, ++marca) {
-    CederSiToca(i, progreso);
-    if (*marca != 0) continue;
-    if (!bloque.Acepta(bloque.Total(fila))) {
-      *marca = 1;
-      ++eliminadas;
-    }
-  }
-  return eliminadas;
+  return EvaluarFilaAFila(apuestas, progreso, [&bloque](const std::uint8_t* fila) { return !bloque.Acepta(bloque.Total(fila)); });
 }
 
 namespace {
@@ -49,8 +37,8 @@ using Filas = std::uint32_t;  // bit d = the row whose match 6 has local digit d
 class PasadaFusionada {
  public:
   PasadaFusionada(std::span<const BloqueAditivo> bloques, const TablaResultadosPartido& resultados,
-                  const TablaNumResultados& num)
-      : n_(static_cast<int>(bloques.size())) {
+                  const TablaNumResultados& num, std::uint8_t* marcas, Progreso& progreso)
+      : n_(static_cast<int>(bloques.size())), marcador_(marcas, progreso) {
     for (int m = 1; m <= kPartidos; ++m) k_[m] = num[m];
     todas_ = (Filas{1} << k_[6]) - 1;
     for (int m = 1; m <= 5; ++m) {
@@ -79,9 +67,7 @@ class PasadaFusionada {
     }
   }
 
-  std::int32_t Ejecutar(std::uint8_t* marcas, Progreso& progreso) {
-    marcas_ = marcas;
-    progreso_ = &progreso;
+  std::int32_t Ejecutar() {
     Bytes t[5] = {};
     for (int d1 = 0; d1 < k_[1]; ++d1) {
       Sumar(t[1], t[0], puntos_[1][d1]);
@@ -96,7 +82,7 @@ class PasadaFusionada {
         }
       }
     }
-    return eliminadas_;
+    return marcador_.Eliminadas();
   }
 
  private:
@@ -118,30 +104,7 @@ class PasadaFusionada {
         const int j = lista_[i];
         vivas &= ~mata_[j][t4[j] + p5[j]];
       }
-      Tramo(vivas);
-    }
-  }
-
-  void Tramo(Filas vivas) {
-    const std::int32_t k6 = k_[6];
-    CederEnTramo(fila_, fila_ + k6, *progreso_);
-    std::uint8_t* marca = marcas_ + fila_;
-    fila_ += k6;
-    if (vivas == todas_) return;
-    if (vivas == 0) {
-      int libres = 0;
-      for (int d = 0; d < k6; ++d) {
-        libres += marca[d] == 0 ? 1 : 0;
-        marca[d] = 1;
-      }
-      eliminadas_ += libres;
-      return;
-    }
-    for (int d = 0; d < k6; ++d) {
-      if (((vivas >> d) & 1) == 0 && marca[d] == 0) {
-        marca[d] = 1;
-        ++eliminadas_;
-      }
+      marcador_.Tramo(vivas, k_[6]);
     }
   }
 
@@ -153,21 +116,8 @@ class PasadaFusionada {
   std::array<std::array<bool, kTotales>, kAncho> interesa_{};  // [block][total of matches 1..4]
   std::array<int, kAncho> lista_{};
 
-  std::uint8_t* marcas_ = nullptr;
-  Progreso* progreso_ = nullptr;
-  std::int32_t fila_ = 0;
-  std::int32_t eliminadas_ = 0;
+  MarcadorTramos marcador_;
 };
-
-bool EsSistemaDesarrollado(const AlmacenApuestas& apuestas) {
-  std::int64_t producto = 1;
-  for (int m = 1; m <= kPartidos; ++m) {
-    if (apuestas.NumResultados[m] < 1 || apuestas.NumResultados[m] > kResultados) return false;
-    producto *= apuestas.NumResultados[m];
-  }
-  return producto == apuestas.TotalApuestas &&
-         static_cast<std::int64_t>(apuestas.MarcasEliminacion.size()) >= apuestas.TotalApuestas;
-}
 
 }  // namespace
 
@@ -182,8 +132,9 @@ std::int32_t EvaluarBloquesAditivos(std::span<const BloqueAditivo> bloques, Alma
     for (const BloqueAditivo& b : bloques) eliminadas += EvaluarBloqueAditivo(b, apuestas, progreso);
     return eliminadas;
   }
-  auto pasada = std::make_unique<PasadaFusionada>(bloques, apuestas.ResultadosPartido, apuestas.NumResultados);
-  return pasada->Ejecutar(apuestas.MarcasEliminacion.data(), progreso);
+  auto pasada = std::make_unique<PasadaFusionada>(bloques, apuestas.ResultadosPartido, apuestas.NumResultados,
+                                                 apuestas.MarcasEliminacion.data(), progreso);
+  return pasada->Ejecutar();
 }
 
 }  // namespace tanteo

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/almacen_apuestas.h"
 #include "engine/progreso.h"
@@ -51,5 +52,31 @@ std::int32_t EvaluarBloqueAditivo(const BloqueAditivo& bloque, AlmacenApuestas& 
 // kBloquesFiltro blocks, are evaluated block by block.
 std::int32_t EvaluarBloquesAditivos(std::span<const BloqueAditivo> bloques, AlmacenApuestas& apuestas,
                                     Progreso& progreso);
+
+// What the four block filters share around the engine. A filter keeps its blocks in a table
+// indexed 1..100 (index 0 unused) of records that say whether they take part
+// (Participa), whether they are in use for the list's count (EnUso) and what block of the
+// engine they are (Bloque).
+template <class Tabla>
+std::vector<BloqueAditivo> BloquesQueParticipan(const Tabla& tabla) {
+  std::vector<BloqueAditivo> bloques;
+  for (std::size_t i = 1; i < tabla.size(); ++i) {
+    if (tabla[i].Participa()) bloques.push_back(tabla[i].Bloque());
+  }
+  return bloques;
+}
+
+template <class Tabla>
+int BloquesEnUso(const Tabla& tabla) {
+  int n = 0;
+  for (std::size_t i = 1; i < tabla.size(); ++i) n += tabla[i].EnUso() ? 1 : 0;
+  return n;
+}
+
+// One block by itself: 0 at once when it does not take part.
+template <class Registro>
+std::int32_t EvaluarUnBloque(const Registro& registro, AlmacenApuestas& apuestas, Progreso& progreso) {
+  return registro.Participa() ? EvaluarBloqueAditivo(registro.Bloque(), apuestas, progreso) : 0;
+}
 
 }  // namespace tanteo

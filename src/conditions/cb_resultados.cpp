@@ -17,12 +17,6 @@ int ColumnaBaseResultados::AciertosAlcanzables() const {
   return n;
 }
 
-int FiltroCBResultados::BloquesEnUso() const {
-  int n = 0;
-  for (int c = 1; c <= kBloquesFiltro; ++c) n += cb[c].EnUso() ? 1 : 0;
-  return n;
-}
-
 int ResultadoDeCelda(std::string_view celda) {
   for (int r = 1; r <= kResultados; ++r) {
     if (celda == NombreResultado(r)) return r;
@@ -44,18 +38,12 @@ BloqueAditivo ColumnaBaseResultados::Bloque() const {
 
 std::int32_t EvaluarCBResultados(const FiltroCBResultados& filtro, int numero, AlmacenApuestas& apuestas,
                                  Progreso& progreso) {
-  const ColumnaBaseResultados& cb = filtro.CB(numero);
-  if (!cb.Participa()) return 0;
-  return EvaluarBloqueAditivo(cb.Bloque(), apuestas, progreso);
+  return EvaluarUnBloque(filtro.CB(numero), apuestas, progreso);
 }
 
 std::int32_t EvaluarFiltroCBResultados(const FiltroCBResultados& filtro, AlmacenApuestas& apuestas,
                                        Progreso& progreso) {
-  std::vector<BloqueAditivo> bloques;
-  for (int c = 1; c <= kBloquesFiltro; ++c) {
-    if (filtro.CB(c).Participa()) bloques.push_back(filtro.CB(c).Bloque());
-  }
-  return EvaluarBloquesAditivos(bloques, apuestas, progreso);
+  return EvaluarBloquesAditivos(BloquesQueParticipan(filtro.cb), apuestas, progreso);
 }
 
 }  // namespace tanteo

@@ -40,7 +40,7 @@ struct FiltroCBResultados {
 
   ColumnaBaseResultados& CB(int numero) { return cb[numero]; }
   const ColumnaBaseResultados& CB(int numero) const { return cb[numero]; }
-  int BloquesEnUso() const;
+  int BloquesEnUso() const { return tanteo::BloquesEnUso(cb); }
 };
 
 // The result a cell names, compared exactly with "0-0".."M-M"; 0 for "---" or any other text

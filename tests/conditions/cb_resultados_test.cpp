@@ -124,10 +124,9 @@ TEST(CBResultados, UnaPasadaIgualQueBloqueABloque) {
   std::mt19937 azar(20240611);
   for (int prueba = 0; prueba < 40; ++prueba) {
     const FiltroCBResultados filtro = FiltroAlAzar(azar, prueba);
-    pruebas::CompararConBloqueABloque(azar, prueba, [&](AlmacenApuestas& a, bool fusionado) {
-      ProgresoRegistrado progreso;
-      return fusionado ? EvaluarFiltroCBResultados(filtro, a, progreso) : BloqueABloque(filtro, a);
-    });
+    pruebas::CompararFiltroConBloqueABloque(
+        azar, prueba, [&](AlmacenApuestas& a, Progreso& p) { return EvaluarFiltroCBResultados(filtro, a, p); },
+        [&](AlmacenApuestas& a, int n, Progreso& p) { return EvaluarCBResultados(filtro, n, a, p); });
   }
 }
 

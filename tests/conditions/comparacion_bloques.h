@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "conditions/bloques_aditivos.h"
+#include "engine/progreso.h"
 #include "sistema_prueba.h"
 
 namespace tanteo::pruebas {
@@ -44,6 +46,19 @@ void CompararConBloqueABloque(std::mt19937& azar, int prueba, Evaluar evaluar) {
   const std::int32_t bloqueABloque = evaluar(b, false);
   EXPECT_EQ(fusionado, bloqueABloque) << "prueba " << prueba;
   EXPECT_EQ(a.MarcasEliminacion, b.MarcasEliminacion) << "prueba " << prueba;
+}
+
+// A block filter's fused pass `todo(apuestas, progreso)` against its blocks 1..100 through
+// `uno(apuestas, bloque, progreso)`.
+template <class Todo, class Uno>
+void CompararFiltroConBloqueABloque(std::mt19937& azar, int prueba, Todo todo, Uno uno) {
+  CompararConBloqueABloque(azar, prueba, [&](AlmacenApuestas& a, bool fusionado) {
+    ProgresoNulo progreso;
+    if (fusionado) return todo(a, progreso);
+    std::int32_t total = 0;
+    for (int n = 1; n <= kBloquesFiltro; ++n) total += uno(a, n, progreso);
+    return total;
+  });
 }
 
 }  // namespace tanteo::pruebas
