@@ -3,11 +3,8 @@
 // filter's pass is timed; the marks are cleared between iterations.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "conditions/cb_resultados.h"
 #include "espacio_completo.h"
-#include "engine/progreso.h"
 
 namespace {
 
@@ -23,18 +20,9 @@ tanteo::FiltroCBResultados CienCB(int primerAceptado) {
 
 void Medir(benchmark::State& estado, int primerAceptado) {
   const tanteo::FiltroCBResultados filtro = CienCB(primerAceptado);
-  tanteo::AlmacenApuestas& a = tanteo::bench::EspacioCompleto();
-  tanteo::ProgresoNulo progreso;
-  std::int32_t eliminadas = 0;
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    a.MarcasEliminacion.assign(static_cast<std::size_t>(a.TotalApuestas), 0);
-    estado.ResumeTiming();
-    eliminadas = tanteo::EvaluarFiltroCBResultados(filtro, a, progreso);
-    benchmark::DoNotOptimize(eliminadas);
-    benchmark::ClobberMemory();
-  }
-  estado.counters["eliminadas"] = static_cast<double>(eliminadas);
+  tanteo::medidas::MedirFiltro(estado, [&filtro](tanteo::AlmacenApuestas& a, tanteo::Progreso& p) {
+    return tanteo::EvaluarFiltroCBResultados(filtro, a, p);
+  });
 }
 
 void BM_CBResultados100Selectivos(benchmark::State& estado) { Medir(estado, 1); }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using tanteo::bench::EspacioCompleto;
+using tanteo::medidas::EspacioCompleto;
 
 tanteo::TablaPorcentajes TablaRealista() {
   tanteo::TablaPorcentajes t;
@@ -94,23 +94,14 @@ class InteraccionMuda final : public tanteo::Interaccion {
 };
 
 void BM_FiltroProbabilidadCompleto(benchmark::State& estado) {
-  tanteo::AlmacenApuestas& a = EspacioCompleto();
   tanteo::FiltroProbabilidad filtro;
   filtro.TipoLimiteActivado = 1;
   filtro.LimitePorcentaje = 90;
   filtro.Porcentajes = TablaRealista();
-  tanteo::ProgresoNulo progreso;
   InteraccionMuda interaccion;
-  std::int32_t eliminadas = 0;
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    a.MarcasEliminacion.assign(static_cast<std::size_t>(a.TotalApuestas), 0);
-    estado.ResumeTiming();
-    eliminadas = tanteo::EvaluarFiltroProbabilidad(filtro, a.TotalApuestas, a, progreso, interaccion);
-    benchmark::DoNotOptimize(eliminadas);
-    benchmark::ClobberMemory();
-  }
-  estado.counters["eliminadas"] = static_cast<double>(eliminadas);
+  tanteo::medidas::MedirFiltro(estado, [&](tanteo::AlmacenApuestas& a, tanteo::Progreso& p) {
+    return tanteo::EvaluarFiltroProbabilidad(filtro, a.TotalApuestas, a, p, interaccion);
+  });
 }
 BENCHMARK(BM_FiltroProbabilidadCompleto)->Unit(benchmark::kMillisecond);
 
