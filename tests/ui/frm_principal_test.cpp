@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 
+#include "ayudas_pantallas.h"
 #include "engine/comandos.h"
 #include "engine/comprobaciones.h"
 #include "engine/configuracion.h"
@@ -83,7 +84,7 @@ struct Banco {
   QString Texto(const QString& etiqueta) const { return Control<QLabel>(etiqueta)->text(); }
   void Pulsar(const QString& nombre) const { QTest::mouseClick(Control(nombre), Qt::LeftButton); }
   bool Seleccionada(const QString& etiqueta) const {
-    return Control<QLabel>(etiqueta)->styleSheet().contains(QStringLiteral("#C0E0FF"));
+    return pruebas::FondoPintado(Control<QLabel>(etiqueta)) == QColor(255, 224, 192);
   }
   // The enabled state of a control of the lock list (menus are actions of the menu bar).
   bool Habilitado(const QString& nombre) const {
@@ -286,7 +287,8 @@ class PruebaFrmPrincipal : public QObject {
     b.Pulsar(QStringLiteral("lblPartido1_4"));
     QVERIFY(b.Seleccionada(QStringLiteral("lblPartido1_4")));
     QVERIFY(b.Control<QLabel>(QStringLiteral("lblPartido1_4"))->styleSheet().contains(QStringLiteral("color:#000000")));
-    QVERIFY(b.Control<QLabel>(QStringLiteral("lblPartido1_5"))->styleSheet().contains(QStringLiteral("background:#FFFFFF; color:#80C0FF")));
+    QCOMPARE(pruebas::FondoPintado(b.Control<QLabel>(QStringLiteral("lblPartido1_5"))), QColor(Qt::white));
+    QVERIFY(b.Control<QLabel>(QStringLiteral("lblPartido1_5"))->styleSheet().contains(QStringLiteral("color:#FFC080")));
     QVERIFY(b.combinacion.base.ResultadoSeleccionado(1, 5));
     QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("0"));
 
