@@ -330,6 +330,14 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("0"));
     QVERIFY(b.combinacion.guardadaXML);
     QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : Sin guardar.xml"));
+
+    // From the forecast view New shows the results view again.
+    b.Pulsar(QStringLiteral("cmdSwitch"));
+    QVERIFY(b.Control(QStringLiteral("picBASEporPRONOSTICO"))->isVisible());
+    b.Pulsar(QStringLiteral("lblMenu_0"));
+    QVERIFY(b.Control(QStringLiteral("picBASEporRESULTADOS"))->isVisible());
+    QVERIFY(!b.Control(QStringLiteral("picBASEporPRONOSTICO"))->isVisible());
+    QCOMPARE(b.Control<QPushButton>(QStringLiteral("cmdSwitch"))->text(), QStringLiteral("Cambiar a por Pronóstico"));
   }
 
   void desdeArchivoYNoAlVolverAManualNoReimporta() {
@@ -367,8 +375,11 @@ class PruebaFrmPrincipal : public QObject {
     QVERIFY(fichero->isVisible());
     QCOMPARE(b.Texto(QStringLiteral("lblApuestasReduccion")), QStringLiteral("2"));
 
+    // Yes, and Yes again to New's own question.
+    b.ui.ResponderSi();
     b.ui.ResponderSi();
     emit tipo->activated(0);
+    QCOMPARE(b.ui.preguntas.back(), std::string(kPreguntaNuevo));
     QCOMPARE(tipo->currentText(), QStringLiteral("Pronóstico Manual"));
     QVERIFY(!fichero->isVisible());
     QVERIFY(b.Habilitado(QStringLiteral("cmdSwitch")));
