@@ -789,9 +789,7 @@ bool FrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
   if (objeto == lstFiltros_->viewport()) {
     if (tipo == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
-      // The row under the pointer becomes the selected one, and the selected row is toggled.
-      const QPoint punto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-      if (QListWidgetItem* item = lstFiltros_->itemAt(punto)) lstFiltros_->setCurrentItem(item);
+      // The selected row is toggled wherever the pointer is; with none selected, nothing.
       const int fila = lstFiltros_->selectedItems().isEmpty() ? -1 : lstFiltros_->currentRow();
       Ejecutar([this, fila] { comandos_.AlternarFiltro(fila); });
       return true;

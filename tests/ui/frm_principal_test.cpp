@@ -410,6 +410,7 @@ class PruebaFrmPrincipal : public QObject {
     cb.pronostico[1] = "0-0";
     cb.aciertos[1] = 1;
     auto* lista = b.Control<QListWidget>(QStringLiteral("lstFiltros"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
     QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, lista->visualItemRect(lista->item(0)).center());
     QVERIFY(lista->item(0)->text().startsWith(QStringLiteral("Sí")));
 
@@ -657,9 +658,19 @@ class PruebaFrmPrincipal : public QObject {
     auto* lista = b.Control<QListWidget>(QStringLiteral("lstFiltros"));
     QVERIFY(QTest::qWaitForWindowExposed(b.ventana.get()));
     const QPoint fila3 = lista->visualItemRect(lista->item(3)).center();
+    const QPoint fila5 = lista->visualItemRect(lista->item(5)).center();
+    // With no row selected the right button does nothing, not even select.
     QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, fila3);
+    QVERIFY(lista->selectedItems().isEmpty());
+    for (int fila = 0; fila < lista->count(); ++fila) QVERIFY(lista->item(fila)->text().startsWith(QStringLiteral("No")));
+    QVERIFY(b.combinacion.guardadaXML);
+    // It toggles the selected row, wherever the pointer is.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila3);
+    QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, fila5);
     QCOMPARE(lista->item(3)->text(), QStringLiteral("Sí   Sumas Goles       0 de 100"));
+    QVERIFY(lista->item(5)->text().startsWith(QStringLiteral("No")));
     QVERIFY(b.combinacion.lstFiltros.Activa(FilaFiltro::SumaGoles));
+    QCOMPARE(lista->currentRow(), 3);
     QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, fila3);
     QCOMPARE(lista->item(3)->text(), QStringLiteral("No   Sumas Goles       0 de 100"));
 
