@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -462,11 +463,22 @@ class PruebaFrmPrincipal : public QObject {
     b.combinacion.reduccion.Tipo = 1;
     b.combinacion.reduccion.ActivarCiclos = 0;
     QString titulo, enDirecto, condicionado;
+    QStringList leyendas;
     bool sinCierre = false, cierreRechazado = false;
     const auto vigia = Banco::Vigilar([&] {
       QWidget* pantalla = QApplication::activeModalWidget();
       if (pantalla == nullptr || pantalla->objectName() != QStringLiteral("frmVentanaProceso")) return false;
       titulo = pantalla->windowTitle();
+      // The caption just left of each counter, on its row.
+      for (const char* nombre : {"lblApuestasInicialesVP", "lblApuestasCondicionadasVP", "lblApuestasReduccion"}) {
+        auto* contador = pantalla->findChild<QLabel*>(QString::fromLatin1(nombre));
+        auto* rejilla = qobject_cast<QGridLayout*>(contador->parentWidget()->layout());
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        rejilla->getItemPosition(rejilla->indexOf(contador), &fila, &columna, &filas, &columnas);
+        QLayoutItem* izquierda = columna > 0 ? rejilla->itemAtPosition(fila, columna - 1) : nullptr;
+        auto* leyenda = izquierda != nullptr ? qobject_cast<QLabel*>(izquierda->widget()) : nullptr;
+        leyendas << (leyenda != nullptr ? leyenda->text() : QString());
+      }
       enDirecto = pantalla->findChild<QLabel*>(QStringLiteral("lblApuestasInicialesVP"))->text();
       condicionado = pantalla->findChild<QLabel*>(QStringLiteral("lblApuestasCondicionadasVP"))->text();
       sinCierre = !pantalla->windowFlags().testFlag(Qt::WindowCloseButtonHint);
@@ -475,6 +487,7 @@ class PruebaFrmPrincipal : public QObject {
     });
     b.Pulsar(QStringLiteral("lblMenu_4"));
     QCOMPARE(titulo, QStringLiteral("Cálculo del sistema"));
+    QCOMPARE(leyendas, QStringList(3, QStringLiteral("Apuestas :")));
     QCOMPARE(enDirecto, QStringLiteral("2"));
     QCOMPARE(condicionado, QStringLiteral("2"));
     QVERIFY(sinCierre);
