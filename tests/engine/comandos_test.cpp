@@ -395,7 +395,7 @@ TEST(ComprobacionesA, Analisis) {
       {"cambiada y Sí", 64, 0, "64", true, {true}, {kCambiosAnalisis}, {}, true},
   };
   for (const auto& caso : casos) Comprobar(caso, &ComandosPrincipal::Analisis, "Analisis");
-  EXPECT_EQ(kCambiosAnalisis, "Ha habido cambios desde la última generación,\n¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?");
+  EXPECT_EQ(kCambiosAnalisis, "Ha habido cambios desde la última generación,\r\n¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?");
 }
 
 TEST(ComprobacionesA, Garantias) {

@@ -41,8 +41,10 @@ class PruebaCosturasQt : public QObject {
     QCOMPARE(titulo, QStringLiteral("TANTEO"));
     QCOMPARE(texto, QStringLiteral("¿ DESEA SALIR ?"));
 
+    // The program's CR LF is one line break in the box.
     AlPreguntar(icono, titulo, texto, [](QMessageBox* caja) { caja->button(QMessageBox::Yes)->click(); });
-    QVERIFY(ui.Pregunta("otra"));
+    QVERIFY(ui.Pregunta("una,\r\n¿ otra ?"));
+    QCOMPARE(texto, QStringLiteral("una,\n¿ otra ?"));
     AlPreguntar(icono, titulo, texto, [](QMessageBox* caja) { QTest::keyClick(caja, Qt::Key_Escape); });
     QVERIFY(!ui.Pregunta("otra"));
   }

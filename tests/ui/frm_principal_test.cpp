@@ -390,6 +390,24 @@ class PruebaFrmPrincipal : public QObject {
     QVERIFY(!b.Seleccionada(QStringLiteral("lblPartido1_4")));
   }
 
+  void elNombreDelFicheroSeVeMientrasSeLee() {
+    Banco b;
+    std::string contenido;
+    for (int i = 0; i < 5001; ++i) contenido += "111111111111\r\n";
+    const std::string ruta = b.Fichero("largo.txt", contenido);
+    QString visto, ayuda;
+    const auto vigia = Banco::Vigilar([&] {
+      if (b.Texto(QStringLiteral("lblApuIniciales")) != QStringLiteral("5.000")) return false;
+      visto = b.Control<QLineEdit>(QStringLiteral("txtFicheroASCII"))->text();
+      ayuda = b.Control<QLineEdit>(QStringLiteral("txtFicheroASCII"))->toolTip();
+      return true;
+    });
+    b.Importar(ruta);
+    QCOMPARE(visto, QStringLiteral("largo.txt"));
+    QCOMPARE(ayuda, Q(ruta));
+    QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("5.001"));
+  }
+
   void aleatorioEnLaVistaPorPronosticoAvisa() {
     Banco b;
     b.Pulsar(QStringLiteral("cmdSwitch"));
