@@ -86,11 +86,16 @@ ResultadoReduccion FrmVentanaProceso::Ejecutar(const PeticionReduccion& peticion
   calculando_ = true;
   show();
   reloj_.invalidate();  // the first yield paints the opened window
+  // A failed reduction closes the window too; the conditioning run reports it.
+  struct AlTerminar {
+    FrmVentanaProceso& pantalla;
+    ~AlTerminar() {
+      pantalla.calculando_ = false;
+      pantalla.close();
+    }
+  } alTerminar{*this};
   ReduccionVoraz reduccion(ventana_, azar_);
-  const ResultadoReduccion resultado = reduccion.Reducir(peticion);
-  calculando_ = false;
-  close();
-  return resultado;
+  return reduccion.Reducir(peticion);
 }
 
 void FrmVentanaProceso::closeEvent(QCloseEvent* evento) {
