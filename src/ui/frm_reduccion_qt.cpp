@@ -5,11 +5,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/etiqueta_pulsable.h"
 #include "ui/filtro_teclas_qt.h"
 #include "ui/texto_qt.h"
 
@@ -17,11 +17,10 @@ namespace tanteo {
 
 namespace {
 
-// A caption that works its control when clicked, as a label beside a box does.
-EtiquetaPulsable* Leyenda(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* lbl = new EtiquetaPulsable(texto, padre);
+// The caption beside a control: a label of its own, which clicks do not reach the control through.
+QLabel* Leyenda(const char* nombre, const QString& texto, QWidget* padre) {
+  auto* lbl = new QLabel(texto, padre);
   lbl->setObjectName(QString::fromLatin1(nombre));
-  lbl->setCursor(Qt::PointingHandCursor);
   return lbl;
 }
 
@@ -54,7 +53,6 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
     });
   }
   Label2_ = Leyenda("Label2", QStringLiteral("Nº de Apuestas"), opciones);
-  connect(Label2_, &EtiquetaPulsable::pulsada, optTipo_[0], &QRadioButton::click);
   optTipo_[1]->setText(QStringLiteral("Porcentaje"));
 
   txtNColumnas_ = new QLineEdit(opciones);
@@ -100,8 +98,8 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
   exactas->addStretch();
   rejilla->addLayout(exactas, 3, 0, 1, 3);
 
-  EtiquetaPulsable* Label1 = nullptr;
-  EtiquetaPulsable* Label3 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
   chkActivarCiclos_ = CasillaConEtiqueta("chkActivarCiclos", "Label1", QStringLiteral("Ciclos"), Label1);
   chkActivarCiclos_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
   connect(chkActivarCiclos_, &QCheckBox::clicked, this, [this](bool marcado) {
@@ -135,11 +133,10 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
 }
 
 QCheckBox* FrmReduccionQt::CasillaConEtiqueta(const char* nombre, const char* etiqueta, const QString& texto,
-                                             EtiquetaPulsable*& lbl) {
+                                             QLabel*& lbl) {
   auto* casilla = new QCheckBox(this);
   casilla->setObjectName(QString::fromLatin1(nombre));
   lbl = Leyenda(etiqueta, texto, this);
-  connect(lbl, &EtiquetaPulsable::pulsada, casilla, &QCheckBox::click);
   return casilla;
 }
 
