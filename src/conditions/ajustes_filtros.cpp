@@ -17,7 +17,9 @@ std::string TextoBloquesActivos(const AjustesFiltros& filtros, std::string_view 
     enUso = filtros.cbGoles.BloquesEnUso();
   } else if (clave == "SUMAS GOLES") {
     enUso = filtros.sumaGoles.BloquesEnUso();
-  } else if (clave != "GRUPOS RESULTADOS") {  // groups of results keep no settings yet
+  } else if (clave == "GRUPOS RESULTADOS") {
+    enUso = filtros.gruposResultados.BloquesEnUso();
+  } else {
     return "";
   }
   return std::to_string(enUso) + " de " + std::to_string(kBloquesFiltro);

@@ -12,6 +12,7 @@
 #include "conditions/cb_resultados.h"
 #include "conditions/figuras_resultados.h"
 #include "conditions/grupos_generales.h"
+#include "conditions/grupos_resultados.h"
 #include "conditions/suma_goles.h"
 #include "engine/ajustes_reduccion.h"
 
@@ -27,6 +28,7 @@ struct AjustesFiltros {
   FiltroGruposGenerales gruposGenerales;
   FiltroCBGoles cbGoles;
   FiltroSumaGoles sumaGoles;
+  FiltroGruposResultados gruposResultados;
   FiltroFigurasResultados figurasResultados;
   FiltroProbabilidad probabilidad;
 

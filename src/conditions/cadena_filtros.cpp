@@ -23,6 +23,9 @@ CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
   cadena[4].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiltroSumaGoles(filtros.sumaGoles, e.apuestas, e.progreso);
   };
+  cadena[5].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroGruposResultados(filtros.gruposResultados, e.apuestas, e.progreso);
+  };
   cadena[6].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiguras(filtros.figurasResultados, e.apuestas, e.progreso);
   };

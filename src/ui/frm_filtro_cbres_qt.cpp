@@ -104,31 +104,10 @@ FrmFiltroCBRESQt::FrmFiltroCBRESQt(AjustesFiltros& filtros, ListaFiltros& lista,
   auto* cuerpo = new QVBoxLayout;
   cuerpo->addLayout(rejilla);
 
-  auto* paginas = new QWidget(this);
-  auto* botones = new QHBoxLayout(paginas);
-  botones->setContentsMargins(0, 0, 0, 0);
-  cmdMENOSBloque_ = new QPushButton(QStringLiteral("-"), paginas);
-  cmdMENOSBloque_->setObjectName(QStringLiteral("cmdMENOSBloque"));
-  cmdMASBloque_ = new QPushButton(QStringLiteral("+"), paginas);
-  cmdMASBloque_->setObjectName(QStringLiteral("cmdMASBloque"));
-  for (QPushButton* b : {cmdMENOSBloque_, cmdMASBloque_}) {
-    b->setFixedSize(40, 30);
-    b->setAutoDefault(false);
-    b->setStyleSheet(QStringLiteral("font-weight:bold; font-size:13pt;"));
-    botones->addWidget(b);
-  }
-  connect(cmdMENOSBloque_, &QPushButton::clicked, this, [this] {
-    logica_.PulsarMenos();
-    Refrescar();
-  });
-  connect(cmdMASBloque_, &QPushButton::clicked, this, [this] {
-    logica_.PulsarMas();
-    Refrescar();
-  });
-  Montar(cuerpo, paginas);
+  Montar(cuerpo, CrearBotonesPagina(logica_));
   Refrescar();
   // The first list must not take the focus on opening: that would activate the filter.
-  cmdMASBloque_->setFocus();
+  MostrarBotonesPagina(logica_, true);
 }
 
 void FrmFiltroCBRESQt::Refrescar() {
@@ -149,8 +128,7 @@ void FrmFiltroCBRESQt::Refrescar() {
     txtAciertos_[n]->setText(Q(logica_.txtAciertos(n)));
   }
   refrescando_ = false;
-  cmdMASBloque_->setEnabled(logica_.MasHabilitado());
-  cmdMENOSBloque_->setEnabled(logica_.MenosHabilitado());
+  MostrarBotonesPagina(logica_);
   MostrarActivacion();
 }
 

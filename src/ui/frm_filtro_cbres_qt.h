@@ -38,8 +38,6 @@ class FrmFiltroCBRESQt : public PantallaFiltroQt {
   std::array<std::array<QComboBox*, kPartidos + 1>, kColumnas + 1> cboCB_{};
   std::array<QLineEdit*, kColumnas + 1> txtAciertos_{};
   std::array<QPushButton*, kColumnas> cmdTituloCB_{};
-  QPushButton* cmdMASBloque_ = nullptr;
-  QPushButton* cmdMENOSBloque_ = nullptr;
   bool refrescando_ = false;
 };
 

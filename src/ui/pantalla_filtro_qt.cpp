@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,6 +100,37 @@ void PantallaFiltroQt::MostrarActivacion() {
 void PantallaFiltroQt::Salir() {
   saliendo_ = true;
   accept();
+}
+
+QWidget* PantallaFiltroQt::CrearBotonesPagina(PantallaBloques& logica) {
+  auto* paginas = new QWidget(this);
+  auto* botones = new QHBoxLayout(paginas);
+  botones->setContentsMargins(0, 0, 0, 0);
+  cmdMENOSBloque_ = new QPushButton(QStringLiteral("-"), paginas);
+  cmdMENOSBloque_->setObjectName(QStringLiteral("cmdMENOSBloque"));
+  cmdMASBloque_ = new QPushButton(QStringLiteral("+"), paginas);
+  cmdMASBloque_->setObjectName(QStringLiteral("cmdMASBloque"));
+  for (QPushButton* b : {cmdMENOSBloque_, cmdMASBloque_}) {
+    b->setFixedSize(40, 30);
+    b->setAutoDefault(false);
+    b->setStyleSheet(QStringLiteral("font-weight:bold; font-size:13pt;"));
+    botones->addWidget(b);
+  }
+  connect(cmdMENOSBloque_, &QPushButton::clicked, this, [this, &logica] {
+    logica.PulsarMenos();
+    Refrescar();
+  });
+  connect(cmdMASBloque_, &QPushButton::clicked, this, [this, &logica] {
+    logica.PulsarMas();
+    Refrescar();
+  });
+  return paginas;
+}
+
+void PantallaFiltroQt::MostrarBotonesPagina(const PantallaBloques& logica, bool enfocar) {
+  cmdMASBloque_->setEnabled(logica.MasHabilitado());
+  cmdMENOSBloque_->setEnabled(logica.MenosHabilitado());
+  if (enfocar) cmdMASBloque_->setFocus();
 }
 
 std::array<QLineEdit*, kEquipos> PantallaFiltroQt::CrearEquipos(const std::array<std::string, kEquipos>& nombres) {

@@ -14,10 +14,12 @@ class QBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace tanteo {
 
+class PantallaBloques;
 class PantallaFiltro;
 
 class PantallaFiltroQt : public QDialog {
@@ -39,6 +41,12 @@ class PantallaFiltroQt : public QDialog {
   // The derived screen shows the logic's state in every control.
   virtual void Refrescar() = 0;
 
+  // The page buttons of a block filter's screen, "-" (cmdMENOSBloque) and "+" (cmdMASBloque),
+  // for the middle of the foot; each click pages `logica` and refreshes the screen.
+  QWidget* CrearBotonesPagina(PantallaBloques& logica);
+  // Enables them as the logic says; "+" takes the focus when `enfocar`.
+  void MostrarBotonesPagina(const PantallaBloques& logica, bool enfocar = false);
+
   // Read-only copies of the main window's twelve team boxes, txtPartido_0 .. txtPartido_11.
   std::array<QLineEdit*, kEquipos> CrearEquipos(const std::array<std::string, kEquipos>& nombres);
 
@@ -55,6 +63,8 @@ class PantallaFiltroQt : public QDialog {
   QToolButton* imgActivar_ = nullptr;
   QToolButton* imgVolver_ = nullptr;
   QLabel* imgTEMP_ = nullptr;
+  QPushButton* cmdMENOSBloque_ = nullptr;
+  QPushButton* cmdMASBloque_ = nullptr;
   std::array<QFrame*, 2> ShapeBorde_{};
   bool saliendo_ = false;
 };

@@ -1,5 +1,6 @@
 // The filter screens the main window's list opens, shown modally over the window: CB by
-// results (row 0), probability (row 8) and the reduction (row 9) so far.
+// results (row 0), groups of results (row 4), probability (row 8) and the reduction (row 9)
+// so far.
 #pragma once
 
 #include "engine/acciones_lista_filtros.h"

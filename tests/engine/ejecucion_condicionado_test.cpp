@@ -260,6 +260,19 @@ TEST_F(Ejecucion, FiltroDeProbabilidadEnUnaEjecucionReal) {
   EXPECT_TRUE(ui.mensajes.empty());
 }
 
+// Groups of results in slot 5: 1-0 or 2-0 in match 1 and 1-1 in match 2, both hit.
+TEST_F(Ejecucion, GruposDeResultadosEnUnaEjecucionReal) {
+  Base({{1, 5, 9, 13}, {1, 6}, {1, 2}, {1}, {1}, {1}});
+  GrupoResultados& g = c.filtros.gruposResultados.Grupo(4);
+  g.pronosticosPartido[1][5] = g.pronosticosPartido[1][9] = g.pronosticosPartido[2][6] = 1;
+  g.aciertos[2] = 1;
+  c.lstFiltros.Activar(FilaFiltro::GruposResultados);
+  Ejecutar();
+  EXPECT_EQ(c.filtros.EliminadasFiltro[5], 12);
+  EXPECT_EQ(c.contadores.lblApuCondicionadas, "4");
+  EXPECT_EQ(TextoBloquesActivos(c.filtros, "GRUPOS RESULTADOS"), "1 de 100");
+}
+
 TEST_F(Ejecucion, ImportadoConRepetidasDaRSinLasRepetidas) {
   const Apuesta a{1, 1, 1, 1, 1, 1}, b{2, 1, 1, 1, 1, 1}, d{2, 1, 1, 1, 1, 5};
   Importar({a, b, a, d});
