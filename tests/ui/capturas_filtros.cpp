@@ -1,9 +1,11 @@
 // Pictures of the filter screens over a combination a player has started to condition.
 #include <QTest>
+#include <QTimer>
 
 #include "capturas.h"
 #include "ui/frm_aciertos_qt.h"
 #include "ui/frm_filtro_cbres_qt.h"
+#include "ui/frm_filtro_gruposresultados_qt.h"
 #include "ui/frm_filtro_probabilidad_qt.h"
 #include "ui/frm_reduccion_qt.h"
 
@@ -84,6 +86,31 @@ bool PantallasFiltros(Programa& programa, const QDir& carpeta) {
                                              &programa.ventana);
   bien = Mostrada(filtroProbabilidad, carpeta, QStringLiteral("filtro_probabilidad")) && bien;
   filtroProbabilidad.hide();
+
+  // Groups of results, group 1 accepting 5 or 6 matches hit, after picking the three most
+  // probable results of every match from the analysis percentages of matchday 2 of
+  // 2026/2027 (the bundled sample source).
+  const ListaDesplegable jornada{{"2"}, 0};
+  const ListaDesplegable temporada{{"2026/2027"}, 0};
+  FuentePorcentajesJornada fuenteMuestra(programa.servicios.Jornada(), jornada, temporada, programa.interaccion);
+  combinacion.filtros.BloqueGruposResultados = 1;
+  combinacion.filtros.gruposResultados.Grupo(1).aciertos[5] = 1;
+  combinacion.filtros.gruposResultados.Grupo(1).aciertos[6] = 1;
+  FrmFiltroGRUPOSRESULTADOSQt grupos(combinacion.filtros, combinacion.lstFiltros, programa.comandos.estado.txtPartido,
+                                     jornada, temporada, programa.interaccion, fuenteMuestra, &programa.ventana);
+  grupos.show();
+  bien = QTest::qWaitForWindowExposed(&grupos) && bien;
+  QTimer::singleShot(0, [] {
+    QWidget* rangos = QApplication::activeModalWidget();
+    if (rangos == nullptr || rangos->objectName() != QStringLiteral("frmAciertosPorcentajes")) return;
+    for (int k = 0; k < 3; ++k) {
+      QTest::mouseClick(rangos->findChild<QWidget*>(QStringLiteral("lblAciertos_") + QString::number(k)), Qt::LeftButton);
+    }
+    QTest::mouseClick(rangos->findChild<QWidget*>(QStringLiteral("cmdVolver")), Qt::LeftButton);
+  });
+  QTest::mouseClick(grupos.findChild<QWidget*>(QStringLiteral("imgPorcentajesTODOS")), Qt::LeftButton);
+  bien = Guardar(grupos, carpeta, QStringLiteral("filtro_gruposresultados")) && bien;
+  grupos.hide();
   return bien;
 }
 
