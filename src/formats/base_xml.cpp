@@ -134,6 +134,12 @@ bool EscribirBaseXML(const ComandosPrincipal& comandos, const std::filesystem::p
   return GuardarDocumentoXML(destino, texto).ok;
 }
 
+bool GuardarBaseXMLEn(const ComandosPrincipal& comandos, const std::filesystem::path& destino) {
+  if (EscribirBaseXML(comandos, destino)) return true;
+  comandos.interaccion.Error(kErrorGuardarBaseXML);
+  return false;
+}
+
 bool GuardarBaseXML(ComandosPrincipal& comandos) {
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar una BASE de quinigol en XML";
@@ -144,10 +150,7 @@ bool GuardarBaseXML(ComandosPrincipal& comandos) {
   const auto elegido = comandos.interaccion.GuardarFichero(dialogo);
   if (!elegido || elegido->empty()) return false;
   const std::string ruta = NombreBaseXML(*elegido);
-  if (!EscribirBaseXML(comandos, ruta)) {
-    comandos.interaccion.Error(kErrorGuardarBaseXML);
-    return false;
-  }
+  if (!GuardarBaseXMLEn(comandos, ruta)) return false;
   comandos.estado.ficheroXML = NombreSinCarpeta(ruta);
   comandos.combinacion.guardadaXML = true;
   return true;

@@ -29,6 +29,8 @@ std::string NombreBaseXML(std::string_view elegido);
 // The combination's base file at `destino` (the one beside a bets file); false when it
 // could not be written.
 bool EscribirBaseXML(const ComandosPrincipal& comandos, const std::filesystem::path& destino);
+// The same, telling the player "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO" when it fails.
+bool GuardarBaseXMLEn(const ComandosPrincipal& comandos, const std::filesystem::path& destino);
 
 // "Guardar Base en XML": asks for the name, writes the file, names it in the title and marks
 // the combination saved; false when cancelled or when writing failed (title and flag stay).
