@@ -20,6 +20,7 @@ constexpr std::array kOrdenes = {
     Orden{"jornada", "jornada --jornada N --temporada AAAA/AAAA", tanteo::cli::OrdenJornada},
     Orden{"porcentajes", "porcentajes --jornada N --temporada AAAA/AAAA --tipo analisis|jugados|lae|mixto",
           tanteo::cli::OrdenPorcentajes},
+    Orden{"escrutar", tanteo::cli::kUsoEscrutar, tanteo::cli::OrdenEscrutar},
 };
 
 void Ayuda(std::FILE* salida) {

@@ -31,4 +31,7 @@ inline constexpr std::string_view kUsoListar = "listar FICHERO";
 int OrdenConvertir(const std::vector<std::string_view>& argumentos);  // orden_convertir.cpp
 inline constexpr std::string_view kUsoConvertir = "convertir ENTRADA SALIDA [--cabecera TEXTO]";
 
+int OrdenEscrutar(const std::vector<std::string_view>& argumentos);  // orden_escrutar.cpp
+inline constexpr std::string_view kUsoEscrutar = "escrutar FICHERO --ganadora COLUMNA [--umbral 0..5] [--listado SALIDA]";
+
 }  // namespace tanteo::cli

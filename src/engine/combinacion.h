@@ -11,6 +11,7 @@
 #include "engine/ajustes_reduccion.h"
 #include "engine/almacen_apuestas.h"
 #include "engine/base_pronostico.h"
+#include "engine/columna_ganadora.h"
 #include "engine/interaccion.h"
 
 namespace tanteo {
@@ -36,6 +37,7 @@ class Combinacion {
   ListaFiltros lstFiltros;
   AjustesFiltros filtros;  // every filter's settings, their pages and EliminadasFiltro
   Reduccion reduccion;
+  SignosGanadores ColumnaGanadora{};  // kept across the scrutiny screen's openings
 
   bool cambiadaDesdeGeneracion = false;
   bool guardadaXML = true;

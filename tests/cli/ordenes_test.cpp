@@ -109,5 +109,45 @@ TEST_F(OrdenesCli, ErroresYUso) {
   EXPECT_NE(ayuda.salida.find("convertir ENTRADA SALIDA [--cabecera TEXTO]"), std::string::npos);
 }
 
+TEST_F(OrdenesCli, EscrutarUnFichero) {
+  // Against 1-0, 0-0, 2-M, M-1, 0-2, 1-1: 6, 5, 0 hits and 13 bets of 4 (two blocks).
+  std::string bets = "10002MM10211\r\n10002MM10212\r\n0111M2M02000\r\n";
+  for (int i = 0; i < 13; ++i) bets += "10002MM1M000\r\n";
+  Escribir("semana.txt", bets);
+  const std::string resumen =
+      "Boletos(de 6 apu.): 3\nApuestas : 16\n\nDe 6 : 1\nDe 5 : 1\nDe 4 : 13\nDe 3 : 0\nDe 2 : 0\n--------\n"
+      "De 1 : 0\nDe 0 : 1\n";
+  Salida s = Ejecutar({"escrutar", "semana.txt", "--ganadora", "10002mm10211"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida, resumen);
+  EXPECT_FALSE(std::filesystem::exists(dir / "TANTEO_PREMIOS.txt"));
+
+  s = Ejecutar({"escrutar", "--umbral", "4", "--listado", "premios.txt", "semana.txt", "--ganadora", "10002MM10211"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida, resumen);
+  EXPECT_EQ(Leer(dir / "premios.txt"),
+            "LISTADO DE BLOQUES CON ALGUN PREMIO MAYOR DE 4\r\n*BLOQUE* 01 02 03 04 05 06 07 08 09 10 11 12\r\n"
+            "       1  6  5 --  4  4  4  4  4  4  4  4  4 \r\n");
+
+  const std::string uso =
+      "Uso: tanteo-cli escrutar FICHERO --ganadora COLUMNA [--umbral 0..5] [--listado SALIDA]\n";
+  for (const std::vector<std::string>& malos :
+       {std::vector<std::string>{"escrutar", "semana.txt"}, {"escrutar", "semana.txt", "--ganadora", "10002MM1021"},
+        {"escrutar", "semana.txt", "--ganadora", "10002MM1021X"},
+        {"escrutar", "semana.txt", "--ganadora", "10002MM10211", "--umbral", "6"},
+        {"escrutar", "semana.txt", "--ganadora", "10002MM10211", "--ganadora", "10002MM10211"},
+        {"escrutar", "--ganadora", "10002MM10211"}}) {
+    s = Ejecutar(malos);
+    EXPECT_EQ(s.estado, 2) << malos.size();
+    EXPECT_EQ(s.errores, uso);
+  }
+  s = Ejecutar({"escrutar", "falta.txt", "--ganadora", "10002MM10211"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_TRUE(s.errores.starts_with("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (")) << s.errores;
+  s = Ejecutar({"escrutar", "semana.txt", "--ganadora", "10002MM10211", "--listado", "no-existe/p.txt"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_TRUE(s.errores.starts_with("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")) << s.errores;
+}
+
 }  // namespace
 }  // namespace tanteo
