@@ -6,30 +6,11 @@
 #endif
 
 #include "engine/texto_numeros.h"
+#include "evaluation/aciertos.h"
 #include "evaluation/informe_texto.h"
 
 namespace tanteo {
 namespace {
-
-constexpr std::uint64_t kSiete = 0x7F7F7F7F7F7F7F7Full;
-constexpr std::uint64_t kOcho = 0x0000808080808080ull;  // the high bit of the six match bytes
-
-// The eight bytes from a row (the table keeps two spare bytes after its last row).
-std::uint64_t Cargar(const std::uint8_t* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// Equal match bytes of two loaded rows: the high bit of each byte that is zero in a ^ b,
-// exact (no borrow crosses bytes), limited to the six matches.
-int Iguales(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t x = a ^ b;
-  const std::uint64_t ceros = ~(((x & kSiete) + kSiete) | x | kSiete);
-  // One bit per equal match at the bottom of its byte, summed by the multiplication into
-  // the top byte (a popcount instruction is not in the baseline instruction set).
-  return static_cast<int>((((ceros & kOcho) >> 7) * 0x0101010101010101ull) >> 56);
-}
 
 // The number of set bits of every six-bit value.
 constexpr std::array<std::uint8_t, 64> kUnos6 = [] {
@@ -39,12 +20,6 @@ constexpr std::array<std::uint8_t, 64> kUnos6 = [] {
   }
   return t;
 }();
-
-std::uint64_t Patron(const Apuesta& ganador) {
-  std::uint64_t v = 0;
-  std::memcpy(&v, ganador.data(), kBytesApuesta);
-  return v;
-}
 
 }  // namespace
 
@@ -87,9 +62,9 @@ PremiosCategoria Escrutar(const TablaApuestas& apuestas, std::int32_t n, const A
     }
   }
 #endif
-  const std::uint64_t patron = Patron(ganador);
+  const std::uint64_t patron = PalabraApuesta(ganador);
   for (; j < n; ++j) {
-    const int h = Iguales(Cargar(fila + static_cast<std::size_t>(j) * kBytesApuesta), patron);
+    const int h = AciertosEntre(CargarApuesta(fila + static_cast<std::size_t>(j) * kBytesApuesta), patron);
     salida[j] = static_cast<std::uint8_t>(h);
     ++cuentas[0][h];
   }
@@ -118,7 +93,7 @@ std::string ListadoPremios(const TablaApuestas& apuestas, std::int32_t n, const 
   std::string t = "LISTADO DE BLOQUES CON ALGUN PREMIO MAYOR DE " + std::to_string(umbral) + std::string(kFinLinea);
   t += "*BLOQUE* 01 02 03 04 05 06 07 08 09 10 11 12";
   t += kFinLinea;
-  const std::uint64_t patron = Patron(ganador);
+  const std::uint64_t patron = PalabraApuesta(ganador);
   const std::int32_t bloques = UltimoBloque(n);
   for (std::int32_t b = 1; b <= bloques; ++b) {
     const std::int32_t primera = (b - 1) * kApuestasBloque + 1;
@@ -126,7 +101,7 @@ std::string ListadoPremios(const TablaApuestas& apuestas, std::int32_t n, const 
     std::string entradas;
     bool premiado = false;
     for (std::int32_t j = primera; j <= ultima; ++j) {
-      const int h = Iguales(Cargar(apuestas.Fila(j)), patron);
+      const int h = AciertosEntre(CargarApuesta(apuestas.Fila(j)), patron);
       entradas += h >= 1 ? " " + std::to_string(h) + " " : std::string("-- ");
       premiado = premiado || h > umbral;
     }
