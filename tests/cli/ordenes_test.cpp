@@ -149,5 +149,37 @@ TEST_F(OrdenesCli, EscrutarUnFichero) {
   EXPECT_TRUE(s.errores.starts_with("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")) << s.errores;
 }
 
+TEST_F(OrdenesCli, GarantiasDeUnFicheroSobreOtro) {
+  // Reference: four columns; final bets: the first one and a bet two matches away from it.
+  // The fourth column is hit by no bet in any match.
+  Escribir("referencia.txt", "000000000000\r\n100000000000\r\n000000000001\r\nMMMMMMMMMMMM\r\n");
+  Escribir("finales.txt", "000000000000\r\n10000000000M\r\n");
+  Salida s = Ejecutar({"garantias", "--finales", "finales.txt", "--referencia", "referencia.txt", "--informe", "g.txt"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida,
+            "025,000% al 6  1-1 de 6, 0-0 de 5, 1-1 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1\n"
+            "075,000% al 5  1-2 de 5, 0-1 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1\n"
+            "075,000% al 4\n075,000% al 3\n075,000% al 2\n075,000% al 1\n100,000% al 0\n");
+  const std::string informe = Leer(dir / "g.txt");
+  EXPECT_TRUE(informe.starts_with("         1   025,000% al 6"
+                                  "1     -     1"
+                                  "0     -     0"
+                                  "1     -     1")) << informe;
+  EXPECT_NE(informe.find("\r\n         2   075,000% al 5             1     -     20     -     1"), std::string::npos);
+  EXPECT_TRUE(informe.ends_with("         1   100,000% al 0\r\n"));
+
+  const std::string uso = "Uso: tanteo-cli garantias --finales FICHERO --referencia FICHERO [--informe SALIDA]\n";
+  for (const std::vector<std::string>& malos : {std::vector<std::string>{"garantias", "--finales", "finales.txt"},
+                                                {"garantias", "--referencia", "referencia.txt"},
+                                                {"garantias", "--finales", "finales.txt", "--referencia", "referencia.txt", "x"}}) {
+    s = Ejecutar(malos);
+    EXPECT_EQ(s.estado, 2);
+    EXPECT_EQ(s.errores, uso);
+  }
+  s = Ejecutar({"garantias", "--finales", "falta.txt", "--referencia", "referencia.txt"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_TRUE(s.errores.starts_with("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (")) << s.errores;
+}
+
 }  // namespace
 }  // namespace tanteo
