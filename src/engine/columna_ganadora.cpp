@@ -5,7 +5,7 @@ namespace tanteo {
 Apuesta ResultadoGanador(const SignosGanadores& columna) {
   Apuesta a{};
   for (int k = 1; k <= kPartidos; ++k) {
-    a[k - 1] = static_cast<std::uint8_t>(ResultadoDeSignos(columna[2 * k - 2], columna[2 * k - 1]));
+    a[k - 1] = static_cast<std::uint8_t>(ResultadoDeSignos(columna[2 * k - 1], columna[2 * k]));
   }
   return a;
 }
@@ -13,8 +13,8 @@ Apuesta ResultadoGanador(const SignosGanadores& columna) {
 std::optional<SignosGanadores> LeerColumnaGanadora(std::string_view texto) {
   if (texto.size() != kEquipos) return std::nullopt;
   SignosGanadores columna{};
-  for (int t = 0; t < kEquipos; ++t) {
-    switch (texto[t]) {
+  for (int t = 1; t <= kEquipos; ++t) {
+    switch (texto[t - 1]) {
       case '0': columna[t] = 0; break;
       case '1': columna[t] = 1; break;
       case '2': columna[t] = 2; break;
@@ -28,7 +28,7 @@ std::optional<SignosGanadores> LeerColumnaGanadora(std::string_view texto) {
 
 std::string TextoColumnaGanadora(const SignosGanadores& columna) {
   std::string texto;
-  for (const std::uint8_t signo : columna) texto += TextoSigno(signo);
+  for (int t = 1; t <= kEquipos; ++t) texto += TextoSigno(columna[t]);
   return texto;
 }
 

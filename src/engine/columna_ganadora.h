@@ -12,8 +12,8 @@
 
 namespace tanteo {
 
-// Index team - 1, each a Signo 0..3 (3 = M); all 0 when none has been set.
-using SignosGanadores = std::array<std::uint8_t, kEquipos>;
+// Index team 1..12 (index 0 unused), each a Signo 0..3 (3 = M); all 0 when none has been set.
+using SignosGanadores = std::array<std::uint8_t, kEquipos + 1>;
 
 // Match k = 4 x sign(team 2k-1) + sign(team 2k) + 1.
 Apuesta ResultadoGanador(const SignosGanadores& columna);

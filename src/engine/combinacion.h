@@ -3,6 +3,7 @@
 // the program, passed by reference to whoever needs it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,6 @@
 #include "engine/ajustes_reduccion.h"
 #include "engine/almacen_apuestas.h"
 #include "engine/base_pronostico.h"
-#include "engine/columna_ganadora.h"
 #include "engine/interaccion.h"
 
 namespace tanteo {
@@ -37,7 +37,8 @@ class Combinacion {
   ListaFiltros lstFiltros;
   AjustesFiltros filtros;  // every filter's settings, their pages and EliminadasFiltro
   Reduccion reduccion;
-  SignosGanadores ColumnaGanadora{};  // kept across the scrutiny screen's openings
+  // The winning sign 0..3 of teams 1..12 (index 0 unused); all 0 until one is chosen.
+  std::array<std::uint8_t, kEquipos + 1> ColumnaGanadora{};
 
   bool cambiadaDesdeGeneracion = false;
   bool guardadaXML = true;

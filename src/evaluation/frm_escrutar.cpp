@@ -68,7 +68,7 @@ void FrmEscrutarLogica::EjecutarEscrutinio() {
 }
 
 bool FrmEscrutarLogica::PulsarSigno(int equipo, int signo) {
-  std::uint8_t& actual = combinacion_.ColumnaGanadora[equipo - 1];
+  std::uint8_t& actual = combinacion_.ColumnaGanadora[equipo];
   if (actual == signo) return false;
   actual = static_cast<std::uint8_t>(signo);
   EjecutarEscrutinio();
@@ -82,7 +82,7 @@ bool FrmEscrutarLogica::AlAzar(GeneradorAleatorio& azar, Interaccion& interaccio
   }
   for (int t = 1; t <= kEquipos; ++t) {
     if (chkMarcado[(t - 1) / 2]) continue;
-    combinacion_.ColumnaGanadora[t - 1] = static_cast<std::uint8_t>(azar.Entre1Y(kSignos) - 1);
+    combinacion_.ColumnaGanadora[t] = static_cast<std::uint8_t>(azar.Entre1Y(kSignos) - 1);
   }
   txtPartido = equipos_;
   EjecutarEscrutinio();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/columna_ganadora.h"
 #include "engine/combinacion.h"
 #include "engine/generador_aleatorio.h"
 #include "engine/interaccion.h"

@@ -342,7 +342,7 @@ void FrmEscrutar::Mostrar() {
   for (int t = 0; t < kEquipos; ++t) {
     const QString nombre = Q(logica_.txtPartido[t]);
     if (txtPartido_[t]->text() != nombre) txtPartido_[t]->setText(nombre);
-    for (int s = 0; s < kSignos; ++s) lblResultado_[t][s]->setStyleSheet(columna[t] == s ? kSignoElegido : kSignoLibre);
+    for (int s = 0; s < kSignos; ++s) lblResultado_[t][s]->setStyleSheet(columna[t + 1] == s ? kSignoElegido : kSignoLibre);
   }
   const bool colores = logica_.ColoresVisibles();
   lblF_->setVisible(colores);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/comprobaciones.h"
+#include "engine/columna_ganadora.h"
 #include "engine/configuracion.h"
 #include "fakes/carpeta_temporal.h"
 #include "fakes/interaccion_guionizada.h"
@@ -185,7 +186,7 @@ TEST_F(Comandos, NuevoPreguntaSiNoEstaGuardadaYLoDejaTodoVacio) {
 
   ui.ResponderNo();
   EXPECT_FALSE(comandos.Nuevo());
-  EXPECT_EQ(c.ColumnaGanadora[0], 3);
+  EXPECT_EQ(c.ColumnaGanadora[1], 3);
   EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::SumaGoles));
   EXPECT_EQ(c.apuestas.TotalApuestas, 64);
   EXPECT_EQ(comandos.estado.ficheroXML, "mia.xml");

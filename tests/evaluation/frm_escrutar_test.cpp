@@ -84,7 +84,7 @@ TEST(FrmEscrutar, PulsarUnSignoVuelveAEscrutar) {
   p.logica.Avanzar();
   EXPECT_FALSE(p.logica.PulsarSigno(12, 1));  // team 12 already has 1
   EXPECT_TRUE(p.logica.PulsarSigno(12, 3));
-  EXPECT_EQ(p.c.ColumnaGanadora[11], 3);
+  EXPECT_EQ(p.c.ColumnaGanadora[12], 3);
   EXPECT_EQ(p.logica.Premios()[5], 3);
   EXPECT_EQ(p.logica.Columna(0).aciertos, 5);
 }
@@ -106,7 +106,7 @@ TEST(FrmEscrutar, ColumnaAlAzarSoloEnLosPartidosSinMarcar) {
     ASSERT_TRUE(p.logica.AlAzar(azar, p.interaccion));
     for (int t = 1; t <= kEquipos; ++t) {
       if (t != 5 && t != 6) {
-        ASSERT_EQ(p.c.ColumnaGanadora[t - 1], antes[t - 1]) << t;
+        ASSERT_EQ(p.c.ColumnaGanadora[t], antes[t]) << t;
       }
     }
     resultados.insert(ResultadoGanador(p.c.ColumnaGanadora)[2]);

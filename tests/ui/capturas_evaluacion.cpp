@@ -58,7 +58,7 @@ bool PantallasEvaluacion(Programa& programa, const QDir& carpeta) {
   garantias.close();
 
   // Winning column 1-0, 1-1, 2-1, 0-0, 1-0, M-2: match 4 and 6 outside the base.
-  combinacion.ColumnaGanadora = {1, 0, 1, 1, 2, 1, 0, 0, 1, 0, 3, 2};
+  combinacion.ColumnaGanadora = {0, 1, 0, 1, 1, 2, 1, 0, 0, 1, 0, 3, 2};
   FrmEscrutar actual(combinacion, programa.comandos.estado.txtPartido, finales, programa.azar, programa.plataforma,
                      programa.interaccion, {}, &programa.ventana);
   actual.show();

@@ -55,7 +55,7 @@ class PruebaFrmEscrutar : public QObject {
     QVERIFY(b.Control(QStringLiteral("lblF"))->isVisible());
 
     b.Pulsar(QStringLiteral("lblResultadoM_11"));  // team 12 to M: every bet down to 5 hits
-    QCOMPARE(b.c.ColumnaGanadora[11], 3);
+    QCOMPARE(b.c.ColumnaGanadora[12], 3);
     QVERIFY(b.Control<QPlainTextEdit>(QStringLiteral("txtPremios"))->toPlainText().contains(QStringLiteral("De 5 : 13")));
     QVERIFY(b.Control(QStringLiteral("lblResultadoM_11"))->styleSheet().contains(QStringLiteral("192,192,192")));
     QCOMPARE(b.Control<QLabel>(QStringLiteral("lblAciertos_0"))->text(), QStringLiteral("5"));
