@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "evaluation/analisis.h"
+#include "evaluation/informe_filtros.h"
 #include "formats/escritura_atomica.h"
 #include "formats/guardar_combinacion.h"
 #include "formats/importar_apuestas.h"
@@ -61,6 +62,12 @@ bool ServiciosVentana::Disponible(Funcion funcion) const {
 void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   ventana_ = &ventana;
   ventana.PonerAccion(QStringLiteral("cmdCargarJornada"), [this] { CargarJornada(); });
+  ventana.PonerAccion(QStringLiteral("menuVerResumenFiltros"), [this] {
+    const ComandosPrincipal& comandos = ventana_->Comandos();
+    VerResumenFiltros(comandos.combinacion, comandos.estado, plataforma_, interaccion_);
+  });
+  ventana.PonerAccion(QStringLiteral("menuInformeApuestasEliminadas"),
+                      [this] { VerInformeEliminadas(ventana_->Comandos().combinacion, plataforma_, interaccion_); });
 }
 
 FrmPrincipal& ServiciosVentana::Ventana() const {
