@@ -35,6 +35,7 @@ void ComandosPrincipal::Arrancar() {
   servicios.RellenarTemporadas(estado.cboTemporada);
   combinacion.base.Reiniciar();
   combinacion.Recontar();
+  combinacion.ColumnaGanadora = {};
   estado.ficheroXML = kSinGuardar;
   LeerFicheroConfiguracion();
   combinacion.cargando = false;
@@ -173,6 +174,7 @@ bool ComandosPrincipal::Nuevo() {
 void ComandosPrincipal::Inicializar() {
   LimpiarAmbasVistas(combinacion.base.VistaActiva());
   combinacion.ReiniciarFiltros();
+  combinacion.ColumnaGanadora = {};
   estado.ficheroXML = kSinGuardar;
   combinacion.Recontar();
   estado.txtFicheroASCII.clear();

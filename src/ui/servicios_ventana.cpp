@@ -6,6 +6,7 @@
 #include "evaluation/analisis.h"
 #include "formats/abrir_base_xml.h"
 #include "formats/base_xml.h"
+#include "evaluation/informe_filtros.h"
 #include "formats/escritura_atomica.h"
 #include "formats/guardar_combinacion.h"
 #include "formats/importar_apuestas.h"
@@ -15,6 +16,8 @@
 #include "ui/frm_alazar.h"
 #include "ui/frm_analisis.h"
 #include "ui/frm_cargar_jornada.h"
+#include "ui/frm_escrutar.h"
+#include "ui/frm_garantias_total.h"
 #include "ui/frm_principal.h"
 #include "ui/progreso_qt.h"
 #include "ui/reductor_ventana.h"
@@ -54,7 +57,8 @@ ServiciosVentana::ServiciosVentana(Plataforma& plataforma, Interaccion& interacc
 
 bool ServiciosVentana::Disponible(Funcion funcion) const {
   return funcion == Funcion::CargarPartidos || funcion == Funcion::Calculo || funcion == Funcion::Importacion || funcion == Funcion::GuardarApuestas ||
-         funcion == Funcion::BaseAlAzar || funcion == Funcion::Analisis;
+         funcion == Funcion::BaseAlAzar || funcion == Funcion::Analisis || funcion == Funcion::Garantias ||
+         funcion == Funcion::Escrutinio;
 }
 
 void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
@@ -68,6 +72,12 @@ void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   for (const auto& [control, accion] : {std::pair{"lblMenu_2", guardar}, std::pair{"menuGuardarBaseXML", guardar}}) {
     ventana.PonerAccion(QString::fromLatin1(control), accion);
   }
+  ventana.PonerAccion(QStringLiteral("menuVerResumenFiltros"), [this] {
+    const ComandosPrincipal& comandos = ventana_->Comandos();
+    VerResumenFiltros(comandos.combinacion, comandos.estado, plataforma_, interaccion_);
+  });
+  ventana.PonerAccion(QStringLiteral("menuInformeApuestasEliminadas"),
+                      [this] { VerInformeEliminadas(ventana_->Comandos().combinacion, plataforma_, interaccion_); });
 }
 
 FrmPrincipal& ServiciosVentana::Ventana() const {
@@ -137,6 +147,23 @@ void ServiciosVentana::Analisis() {
   FrmAnalisis pantalla(FrmAnalisisLogica(AnalizarApuestas(apuestas.ApuestasFinales, K)), comandos.estado.txtPartido,
                        comandos.plataforma, comandos.interaccion, ventana_);
   pantalla.exec();
+}
+
+void ServiciosVentana::Garantias() {
+  if (ventana_ == nullptr) return;
+  ComandosPrincipal& comandos = ventana_->Comandos();
+  FrmGarantiasTotal pantalla(comandos.combinacion, comandos.combinacion.apuestas.TotalFinales, comandos.plataforma,
+                             comandos.interaccion, ventana_);
+  pantalla.exec();
+}
+
+void ServiciosVentana::Escrutinio(std::int32_t ApuestasAESCRUTAR) {
+  if (ventana_ == nullptr || azar_ == nullptr) return;
+  ComandosPrincipal& comandos = ventana_->Comandos();
+  FrmEscrutar pantalla(comandos.combinacion, comandos.estado.txtPartido, ApuestasAESCRUTAR, *azar_, comandos.plataforma,
+                       comandos.interaccion, [this] { CargarJornada(); }, ventana_);
+  pantalla.exec();
+  ventana_->Refrescar();
 }
 
 bool ServiciosVentana::EscribirFichero(const std::filesystem::path& fichero, std::string_view contenido) {

@@ -190,5 +190,77 @@ TEST_F(OrdenesCli, CalcularConReduccionYFicherosRotos) {
   EXPECT_EQ(Ejecutar({"calcular", "base.xml", "--ciclos", "0"}).estado, 2);
 }
 
+TEST_F(OrdenesCli, EscrutarUnFichero) {
+  // Against 1-0, 0-0, 2-M, M-1, 0-2, 1-1: 6, 5, 0 hits and 13 bets of 4 (two blocks).
+  std::string bets = "10002MM10211\r\n10002MM10212\r\n0111M2M02000\r\n";
+  for (int i = 0; i < 13; ++i) bets += "10002MM1M000\r\n";
+  Escribir("semana.txt", bets);
+  const std::string resumen =
+      "Boletos(de 6 apu.): 3\nApuestas : 16\n\nDe 6 : 1\nDe 5 : 1\nDe 4 : 13\nDe 3 : 0\nDe 2 : 0\n--------\n"
+      "De 1 : 0\nDe 0 : 1\n";
+  Salida s = Ejecutar({"escrutar", "semana.txt", "--ganadora", "10002mm10211"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida, resumen);
+  EXPECT_FALSE(std::filesystem::exists(dir / "TANTEO_PREMIOS.txt"));
+
+  s = Ejecutar({"escrutar", "--umbral", "4", "--listado", "premios.txt", "semana.txt", "--ganadora", "10002MM10211"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida, resumen);
+  EXPECT_EQ(Leer(dir / "premios.txt"),
+            "LISTADO DE BLOQUES CON ALGUN PREMIO MAYOR DE 4\r\n*BLOQUE* 01 02 03 04 05 06 07 08 09 10 11 12\r\n"
+            "       1  6  5 --  4  4  4  4  4  4  4  4  4 \r\n");
+
+  const std::string uso =
+      "Uso: tanteo-cli escrutar FICHERO --ganadora COLUMNA [--umbral 0..5] [--listado SALIDA]\n";
+  for (const std::vector<std::string>& malos :
+       {std::vector<std::string>{"escrutar", "semana.txt"}, {"escrutar", "semana.txt", "--ganadora", "10002MM1021"},
+        {"escrutar", "semana.txt", "--ganadora", "10002MM1021X"},
+        {"escrutar", "semana.txt", "--ganadora", "10002MM10211", "--umbral", "6"},
+        {"escrutar", "semana.txt", "--ganadora", "10002MM10211", "--ganadora", "10002MM10211"},
+        {"escrutar", "--ganadora", "10002MM10211"}}) {
+    s = Ejecutar(malos);
+    EXPECT_EQ(s.estado, 2) << malos.size();
+    EXPECT_EQ(s.errores, uso);
+  }
+  s = Ejecutar({"escrutar", "falta.txt", "--ganadora", "10002MM10211"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_TRUE(s.errores.starts_with("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (")) << s.errores;
+  s = Ejecutar({"escrutar", "semana.txt", "--ganadora", "10002MM10211", "--listado", "no-existe/p.txt"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_TRUE(s.errores.starts_with("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")) << s.errores;
+}
+
+TEST_F(OrdenesCli, GarantiasDeUnFicheroSobreOtro) {
+  // Reference: four columns; final bets: the first one and a bet two matches away from it.
+  // The fourth column is hit by no bet in any match.
+  Escribir("referencia.txt", "000000000000\r\n100000000000\r\n000000000001\r\nMMMMMMMMMMMM\r\n");
+  Escribir("finales.txt", "000000000000\r\n10000000000M\r\n");
+  Salida s = Ejecutar({"garantias", "--finales", "finales.txt", "--referencia", "referencia.txt", "--informe", "g.txt"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida,
+            "025,000% al 6  1-1 de 6, 0-0 de 5, 1-1 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1\n"
+            "075,000% al 5  1-2 de 5, 0-1 de 4, 0-0 de 3, 0-0 de 2, 0-0 de 1\n"
+            "075,000% al 4\n075,000% al 3\n075,000% al 2\n075,000% al 1\n100,000% al 0\n");
+  const std::string informe = Leer(dir / "g.txt");
+  EXPECT_TRUE(informe.starts_with("         1   025,000% al 6"
+                                  "1     -     1"
+                                  "0     -     0"
+                                  "1     -     1")) << informe;
+  EXPECT_NE(informe.find("\r\n         2   075,000% al 5             1     -     20     -     1"), std::string::npos);
+  EXPECT_TRUE(informe.ends_with("         1   100,000% al 0\r\n"));
+
+  const std::string uso = "Uso: tanteo-cli garantias --finales FICHERO --referencia FICHERO [--informe SALIDA]\n";
+  for (const std::vector<std::string>& malos : {std::vector<std::string>{"garantias", "--finales", "finales.txt"},
+                                                {"garantias", "--referencia", "referencia.txt"},
+                                                {"garantias", "--finales", "finales.txt", "--referencia", "referencia.txt", "x"}}) {
+    s = Ejecutar(malos);
+    EXPECT_EQ(s.estado, 2);
+    EXPECT_EQ(s.errores, uso);
+  }
+  s = Ejecutar({"garantias", "--finales", "falta.txt", "--referencia", "referencia.txt"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_TRUE(s.errores.starts_with("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (")) << s.errores;
+}
+
 }  // namespace
 }  // namespace tanteo
