@@ -222,10 +222,16 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Menu(QStringLiteral("menuGeneradorApuestas"))->text(), QStringLiteral("Generador de Apuestas por %"));
 
     // Screens of other parts of the program: off until they are provided, then on.
-    for (const char* pendiente : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas", "menuVisualizarArchivo", "menuAlgebra",
-                                  "menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
+    for (const char* pendiente : {"menuVisualizarArchivo", "menuAlgebra", "menuGeneradorApuestas",
+                                  "menuOrdenarFicheroProbabilidad"}) {
       QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
     }
+    // The two reports write their file and open it.
+    for (const char* informe : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) {
+      b.Menu(QString::fromLatin1(informe))->trigger();
+      QVERIFY2(b.plataforma.abiertosEnEditor.back() == b.carpeta / "TANTEO_RESUMEN.txt", informe);
+    }
+    QCOMPARE(b.plataforma.abiertosEnEditor.size(), std::size_t{2});
     // The XML base file's commands.
     for (const char* base : {"menuAbrirBaseXML", "menuGuardarBaseXML"}) QVERIFY2(b.Menu(QString::fromLatin1(base))->isEnabled(), base);
     for (const char* base : {"lblMenu_1", "imgIco_1", "lblMenu_2"}) QVERIFY2(b.Habilitado(QString::fromLatin1(base)), base);
