@@ -9,6 +9,8 @@ namespace tanteo {
 // Each filter's pair lives beside the others in filtro_xml_*.cpp.
 void ComponerCBResultadosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarCBResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerGruposResultadosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarGruposResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 void ComponerProbabilidadXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarProbabilidadXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 
@@ -25,7 +27,8 @@ const std::array<FiltroXML, kFiltros>& FiltrosXML() {
       {"GRUPOS", FilaFiltro::GruposGenerales, "GRUPOS GENERALES", true, SinAjustes, SinAjustes},
       {"CBGOLES", FilaFiltro::CBGoles, "CBGOLES", true, SinAjustes, SinAjustes},
       {"SUMAGOLES", FilaFiltro::SumaGoles, "SUMAGOLES", true, SinAjustes, SinAjustes},
-      {"GRUPOSRESULTADOS", FilaFiltro::GruposResultados, "GRUPOSRESULTADOS", true, SinAjustes, SinAjustes},
+      {"GRUPOSRESULTADOS", FilaFiltro::GruposResultados, "GRUPOSRESULTADOS", true, ComponerGruposResultadosXML,
+       AplicarGruposResultadosXML},
       {"FIGURASRESULTADOS", FilaFiltro::Figuras, "FIGURASRESULTADOS", false, SinAjustes, SinAjustes},
       {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, SinAjustes, SinAjustes},
       {"CR", FilaFiltro::CoeRentabilidad, "CR", false, SinAjustes, SinAjustes},

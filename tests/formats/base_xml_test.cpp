@@ -114,6 +114,28 @@ TEST_F(BaseXML, SoloSeEscribenLasCBConAciertos) {
             std::string::npos);
 }
 
+TEST_F(BaseXML, GruposDeResultadosIdaYVuelta) {
+  GrupoResultados& g = c.filtros.gruposResultados.Grupo(12);
+  g.pronosticosPartido[1][5] = g.pronosticosPartido[1][9] = g.pronosticosPartido[2][6] = 1;
+  g.aciertos[2] = 1;
+  c.filtros.gruposResultados.Grupo(13).pronosticosPartido[3][1] = 1;  // no allowed count: not written
+  c.lstFiltros.Activar(FilaFiltro::GruposResultados);
+  const std::string texto = Componer();
+  EXPECT_EQ(texto.find("numero='13'>"), std::string::npos);
+  EXPECT_NE(texto.find("<grupo numero='12'>\r\n<pronosticosPartido numero='1' valores='5,9' />\r\n"
+                       "<pronosticosPartido numero='2' valores='6' />\r\n<pronosticosPartido numero='3' valores='' />"),
+            std::string::npos);
+  EXPECT_NE(texto.find("<pronosticosPartido numero='6' valores='' />\r\n<aciertos valores='2' />\r\n</grupo>"),
+            std::string::npos);
+  const GrupoResultados guardado = g;
+  EXPECT_EQ(GuardarYAbrir().ErroresCargaBase, "");
+  const GrupoResultados& leido = c.filtros.gruposResultados.Grupo(12);
+  EXPECT_EQ(leido.pronosticosPartido, guardado.pronosticosPartido);
+  EXPECT_EQ(leido.aciertos, guardado.aciertos);
+  EXPECT_EQ(c.filtros.gruposResultados.BloquesEnUso(), 1);
+  EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::GruposResultados));
+}
+
 TEST_F(BaseXML, UnFicheroQueNoEsXMLDejaSoloLaLineaFichero) {
   c.AlternarResultado(2, 5);
   c.filtros.cbResultados.CB(1).aciertos[2] = 1;
