@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 
+#include "ui/colores_qt.h"
 #include "ui/texto_qt.h"
 
 namespace tanteo {
@@ -51,7 +52,9 @@ void PantallaColumnasBaseQt::RefrescarCeldas() {
       const bool elegida = cbo->currentIndex() > 0;
       if (cbo->property("elegida").toBool() != elegida) {
         cbo->setProperty("elegida", elegida);
-        cbo->setStyleSheet(elegida ? QStringLiteral("QComboBox { background:#C0E0FF; font-weight:bold; }") : QString());
+        cbo->setStyleSheet(elegida ? QStringLiteral("QComboBox { background:%1; font-weight:bold; }")
+                                         .arg(NombreColor(kColorSeleccionFondo))
+                                   : QString());
       }
     }
   }
