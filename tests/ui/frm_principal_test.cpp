@@ -222,11 +222,16 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Menu(QStringLiteral("menuGeneradorApuestas"))->text(), QStringLiteral("Generador de Apuestas por %"));
 
     // Screens of other parts of the program: off until they are provided, then on.
-    for (const char* pendiente : {"menuAbrirBaseXML", "menuGuardarBaseXML", "menuVerResumenFiltros",
-                                  "menuInformeApuestasEliminadas", "menuVisualizarArchivo", "menuAlgebra",
+    for (const char* pendiente : {"menuAbrirBaseXML", "menuGuardarBaseXML", "menuVisualizarArchivo", "menuAlgebra",
                                   "menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
       QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
     }
+    // The two reports write their file and open it.
+    for (const char* informe : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) {
+      b.Menu(QString::fromLatin1(informe))->trigger();
+      QVERIFY2(b.plataforma.abiertosEnEditor.back() == b.carpeta / "TANTEO_RESUMEN.txt", informe);
+    }
+    QCOMPARE(b.plataforma.abiertosEnEditor.size(), std::size_t{2});
     QVERIFY(!b.Habilitado(QStringLiteral("lblMenu_1")));
     QVERIFY(!b.Habilitado(QStringLiteral("imgIco_1")));
     QVERIFY(b.Habilitado(QStringLiteral("cmdCargarJornada")));
