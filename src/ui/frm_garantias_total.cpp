@@ -179,10 +179,10 @@ void FrmGarantiasTotal::Habilitar(bool si) {
 }
 
 void FrmGarantiasTotal::Calcular() {
-  Mostrar();  // cleared by the calculation's start
   picVentanaGarantias_->show();
   Habilitar(false);
-  ProgresoQt progreso(lblProgressBar_, kAnchoBarra, lbltituloProgress_);
+  // The labels show the cleared results (and a stop's text) while the calculation yields.
+  ProgresoQt progreso(lblProgressBar_, kAnchoBarra, lbltituloProgress_, [this] { Mostrar(); });
   logica_.Calcular(progreso);
   picVentanaGarantias_->hide();
   Habilitar(true);
