@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "evaluation/analisis.h"
+#include "formats/abrir_base_xml.h"
+#include "formats/base_xml.h"
 #include "evaluation/informe_filtros.h"
 #include "formats/escritura_atomica.h"
 #include "formats/guardar_combinacion.h"
@@ -62,6 +64,14 @@ bool ServiciosVentana::Disponible(Funcion funcion) const {
 void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   ventana_ = &ventana;
   ventana.PonerAccion(QStringLiteral("cmdCargarJornada"), [this] { CargarJornada(); });
+  const auto abrir = [this] { AbrirBaseXML(Ventana().Comandos()); };
+  const auto guardar = [this] { GuardarBaseXML(Ventana().Comandos()); };
+  for (const auto& [control, accion] : {std::pair{"lblMenu_1", abrir}, std::pair{"menuAbrirBaseXML", abrir}}) {
+    ventana.PonerAccion(QString::fromLatin1(control), accion);
+  }
+  for (const auto& [control, accion] : {std::pair{"lblMenu_2", guardar}, std::pair{"menuGuardarBaseXML", guardar}}) {
+    ventana.PonerAccion(QString::fromLatin1(control), accion);
+  }
   ventana.PonerAccion(QStringLiteral("menuVerResumenFiltros"), [this] {
     const ComandosPrincipal& comandos = ventana_->Comandos();
     VerResumenFiltros(comandos.combinacion, comandos.estado, plataforma_, interaccion_);
@@ -103,12 +113,12 @@ void ServiciosVentana::Importar() {
   FrmPrincipal& ventana = Ventana();
   ComandosPrincipal& comandos = ventana.Comandos();
   ventana.Bloquear();
-  const FicheroImportado fichero =
-      ImportarFicheroApuestas(comandos.combinacion, comandos.interaccion, ventana.ProgresoCalculo());
-  if (fichero.elegido) {
-    comandos.estado.txtFicheroASCII = fichero.nombre;
-    comandos.estado.tooltipFicheroASCII = fichero.ruta;
-  }
+  ImportarFicheroApuestas(comandos.combinacion, comandos.interaccion, ventana.ProgresoCalculo(),
+                          [&](const FicheroImportado& fichero) {
+                            comandos.estado.txtFicheroASCII = fichero.nombre;
+                            comandos.estado.tooltipFicheroASCII = fichero.ruta;
+                            ventana.Refrescar();
+                          });
   ventana.Desbloquear();
 }
 
@@ -116,9 +126,8 @@ void ServiciosVentana::GuardarApuestas(std::int32_t finales) {
   FrmPrincipal& ventana = Ventana();
   ComandosPrincipal& comandos = ventana.Comandos();
   ProgresoGuardado progreso(ventana);
-  // The XML base file beside the bets comes with the XML base file's writer.
   GuardarApuestasCombinacion(comandos.combinacion, finales, comandos.estado.ficheroXML, comandos.interaccion, progreso,
-                             {});
+                             [&comandos](const std::filesystem::path& rutaXML) { return GuardarBaseXMLEn(comandos, rutaXML); });
   progreso.Terminar();
 }
 

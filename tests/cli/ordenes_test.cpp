@@ -6,7 +6,16 @@
 #include <sstream>
 #include <string>
 
+#include "engine/comandos.h"
+#include "engine/ejecucion_condicionado.h"
 #include "fakes/carpeta_temporal.h"
+#include "fakes/interaccion_guionizada.h"
+#include "fakes/pantalla_registrada.h"
+#include "fakes/plataforma_falsa.h"
+#include "fakes/progreso_registrado.h"
+#include "fakes/reductor_falso.h"
+#include "fakes/servicios_principal_falsos.h"
+#include "formats/abrir_base_xml.h"
 #include "formats/encriptar_texto.h"
 
 namespace tanteo {
@@ -107,6 +116,78 @@ TEST_F(OrdenesCli, ErroresYUso) {
   const Salida ayuda = Ejecutar({"--help"});
   EXPECT_EQ(ayuda.estado, 0);
   EXPECT_NE(ayuda.salida.find("convertir ENTRADA SALIDA [--cabecera TEXTO]"), std::string::npos);
+}
+
+// A 3-3-3-3-3-3 base with one CB that keeps at most one hit among matches 1 to 3.
+constexpr std::string_view kBaseCalcular =
+    "<XML><BASE><NumeroJornada valor='5' /><Temporada valor='2025/2026' />"
+    "<TipoBASE descripcion='PorResultados' valor='1'><partido numero='1' resultados='0-0,1-0,1-1' />"
+    "<partido numero='2' resultados='0-0,1-0,1-1' /><partido numero='3' resultados='0-0,1-0,1-1' />"
+    "<partido numero='4' resultados='0-0,1-0,1-1' /><partido numero='5' resultados='0-0,1-0,1-1' />"
+    "<partido numero='6' resultados='0-0,1-0,1-1' /></TipoBASE>"
+    "<Filtros><Filtro nombre='CBRESULTADOS' activado='1'><cb numero='1'>"
+    "<pronostico valores='1-0,1-0,1-0,---,---,---' /><aciertos valores='0,1' /></cb></Filtro></Filtros>"
+    "</BASE></XML>";
+
+TEST_F(OrdenesCli, CalcularDaLoMismoQueElNucleo) {
+  Escribir("base.xml", std::string(kBaseCalcular));
+  const Salida s = Ejecutar({"calcular", "base.xml", "--json", "-o", "finales.TXT"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+
+  // The same run through the core, as the window makes it.
+  Combinacion c;
+  pruebas::InteraccionGuionizada ui;
+  pruebas::PlataformaFalsa plataforma{dir.Ruta()};
+  pruebas::ServiciosPrincipalFalsos servicios;
+  ComandosPrincipal comandos{c, ui, plataforma, servicios};
+  comandos.Arrancar();
+  CargarBaseXML(comandos, (dir / "base.xml").string());
+  pruebas::ProgresoRegistrado progreso;
+  pruebas::ReductorFalso reductor;
+  pruebas::PantallaRegistrada pantalla;
+  EjecutarCondicionado(c, {ui, progreso, reductor, pantalla});
+
+  const std::int32_t finales = c.apuestas.TotalFinales;
+  ASSERT_GT(finales, 0);
+  ASSERT_LT(finales, 729);
+  EXPECT_EQ(s.salida, "{\"TotalApuestas\": 729, \"ApuestasCondicionadas\": " + std::to_string(finales) +
+                          ", \"ApuestasFinales\": " + std::to_string(finales) + ", \"EliminadasFiltro\": [" +
+                          std::to_string(729 - finales) + ", 0, 0, 0, 0, 0, 0, 0, 0]}\n");
+  std::string esperado;
+  for (std::int32_t fila = 1; fila <= finales; ++fila) {
+    const std::uint8_t* apuesta = c.apuestas.ApuestasFinales.Fila(fila);
+    for (int m = 0; m < kPartidos; ++m) esperado += CodigoResultado(apuesta[m]);
+    esperado += "\r\n";
+  }
+  EXPECT_EQ(Leer(dir / "finales.TXT"), esperado);
+
+  const Salida texto = Ejecutar({"calcular", "base.xml", "-o", "finales.tto"});
+  ASSERT_EQ(texto.estado, 0) << texto.errores;
+  EXPECT_EQ(texto.salida, "Apuestas del sistema: 729\nApuestas condicionadas: " + FormatoCuenta(finales) +
+                              "\nApuestas finales: " + FormatoCuenta(finales) + "\nEliminadas por CB por RESULTADOS: " +
+                              FormatoCuenta(729 - finales) + "\n");
+  EXPECT_EQ(Ejecutar({"listar", "finales.tto"}).salida.size(), static_cast<std::size_t>(finales) * 13);
+  EXPECT_NE(Leer(dir / "finales.xml").find("<cb numero=\"1\">"), std::string::npos);
+}
+
+TEST_F(OrdenesCli, CalcularConReduccionYFicherosRotos) {
+  std::string base(kBaseCalcular);
+  base.replace(base.find("<Filtros>"), 0, "<Reduccion><Tipo valor='1' /><ActivarCiclos valor='1' /></Reduccion>");
+  Escribir("reducida.xml", base);
+  Salida s = Ejecutar({"calcular", "reducida.xml", "--ciclos", "3", "--json"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  const auto finales = std::stoi(s.salida.substr(s.salida.find("\"ApuestasFinales\": ") + 19));
+  EXPECT_GT(finales, 0);
+  EXPECT_LT(finales, 729 / 6);
+
+  Escribir("rota.xml", "<XML><BASE>");
+  s = Ejecutar({"calcular", "rota.xml"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores,
+            "ERRORES detectados al cargar la BASE:\n\nFICHERO : Error al abrir el fichero.\nPuede que el fichero no "
+            "este en formato TANTEO.\n\n");
+  EXPECT_EQ(Ejecutar({"calcular"}).estado, 2);
+  EXPECT_EQ(Ejecutar({"calcular", "base.xml", "--ciclos", "0"}).estado, 2);
 }
 
 TEST_F(OrdenesCli, EscrutarUnFichero) {
