@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/comprobaciones.h"
 #include "fakes/carpeta_temporal.h"
 #include "fakes/interaccion_guionizada.h"
 #include "fakes/plataforma_falsa.h"
@@ -137,7 +136,8 @@ TEST(InformeFiltros, FicheroYPreguntaTrasCambios) {
   r.c.cambiadaDesdeGeneracion = true;
   ui.ResponderNo();
   EXPECT_FALSE(VerResumenFiltros(r.c, r.estado, plataforma, ui));
-  EXPECT_EQ(ui.preguntas, std::vector<std::string>{PreguntaCambios("¿ DESEA VER EL INFORME DE TODAS FORMAS ?")});
+  EXPECT_EQ(ui.preguntas, std::vector<std::string>{"Ha habido cambios desde la última generación,\r\n"
+                                                   "¿ DESEA VER EL INFORME DE TODAS FORMAS ?"});
   EXPECT_FALSE(std::filesystem::exists(fichero));
   ui.ResponderSi();
   ASSERT_TRUE(VerResumenFiltros(r.c, r.estado, plataforma, ui));
