@@ -1,6 +1,6 @@
 // The filter screens the main window's list opens, shown modally over the window: CB by
-// results (row 0), groups of results (row 4), probability (row 8) and the reduction (row 9)
-// so far.
+// results, general groups, CB by goals, sum of goals, groups of results, figures,
+// probability and the reduction so far.
 #pragma once
 
 #include "engine/acciones_lista_filtros.h"
