@@ -31,4 +31,8 @@ inline constexpr std::string_view kUsoListar = "listar FICHERO";
 int OrdenConvertir(const std::vector<std::string_view>& argumentos);  // orden_convertir.cpp
 inline constexpr std::string_view kUsoConvertir = "convertir ENTRADA SALIDA [--cabecera TEXTO]";
 
+int OrdenAlgebra(const std::vector<std::string_view>& argumentos);  // orden_algebra.cpp
+inline constexpr std::string_view kUsoAlgebra =
+    "algebra suma|suma-sin-repetidas|interseccion|resta|ordenar FICHERO1 [FICHERO2] -o SALIDA [--descendente]";
+
 }  // namespace tanteo::cli

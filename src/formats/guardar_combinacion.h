@@ -13,7 +13,6 @@
 
 namespace tanteo {
 
-inline constexpr std::string_view kFiltroGuardarCombinacion = "Fichero de TANTEO (*.TTO)|*.TTO|Todos los archivos (*.*)|*.*|";
 inline constexpr std::string_view kTextoGuardando = "Guardando por favor espere ...";
 
 // Writes the combination's XML base file at the given path (".xml" beside the bets file).

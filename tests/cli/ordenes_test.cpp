@@ -109,5 +109,37 @@ TEST_F(OrdenesCli, ErroresYUso) {
   EXPECT_NE(ayuda.salida.find("convertir ENTRADA SALIDA [--cabecera TEXTO]"), std::string::npos);
 }
 
+TEST_F(OrdenesCli, Algebra) {
+  Escribir("uno.txt", "000000000001\r\n000000000102\r\n000000000102\r\n");
+  Escribir("dos.txt", "000000000102\r\nMM0000000000\r\n");
+  Salida s = Ejecutar({"algebra", "resta", "uno.txt", "dos.txt", "-o", "res.final.tto"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida,
+            "Proceso de RESTA de ficheros (fichero 1 - fichero 2) terminado CORRECTAMENTE\nNº Apuestas Totales: 1\n");
+  EXPECT_EQ(Ejecutar({"listar", "res.final.TTO"}).salida, "000000000001\n");
+
+  s = Ejecutar({"algebra", "ordenar", "uno.txt", "-o", "orden", "--descendente"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(Ejecutar({"listar", "orden.TTO"}).salida, "000000000102\n000000000001\n");
+
+  s = Ejecutar({"algebra", "interseccion", "uno.txt", "nada.txt", "-o", "x"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores.rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u) << s.errores;
+  Escribir("otro.txt", "222222222222\r\n");
+  s = Ejecutar({"algebra", "interseccion", "uno.txt", "otro.txt", "-o", "x"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores, "AVISO: Se han generado 0 apuestas, no se puede guardar el fichero final\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.TTO"));
+
+  for (const std::vector<std::string>& uso : std::vector<std::vector<std::string>>{
+           {"algebra", "suma", "uno.txt", "-o", "x"},
+           {"algebra", "ordenar", "uno.txt", "dos.txt", "-o", "x"},
+           {"algebra", "multiplicar", "uno.txt", "dos.txt", "-o", "x"},
+           {"algebra", "suma", "uno.txt", "dos.txt"},
+           {"algebra", "suma", "uno.txt", "dos.txt", "-o", "x", "--descendente"}}) {
+    EXPECT_EQ(Ejecutar(uso).estado, 2) << uso[1] << " " << uso.size();
+  }
+}
+
 }  // namespace
 }  // namespace tanteo
