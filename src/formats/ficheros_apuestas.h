@@ -20,6 +20,9 @@ DialogoFichero DialogoAbrirApuestas();
 
 inline constexpr std::string_view kFiltroGuardarApuestas = "Fichero de TANTEO (*.TTO)|*.TTO|Todos los archivos (*.*)|*.*|";
 
+// The caption of the waiting panel while bets are saved.
+inline constexpr std::string_view kTextoGuardando = "Guardando por favor espere ...";
+
 // "Guardar Combinación": TTO files first, asking before overwriting, proposing `nombreInicial`.
 DialogoFichero DialogoGuardarApuestas(std::string nombreInicial);
 

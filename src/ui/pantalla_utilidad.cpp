@@ -1,6 +1,7 @@
 #include "ui/pantalla_utilidad.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,8 +10,32 @@
 
 #include "ui/boton_imagen.h"
 #include "ui/estilo_pantallas.h"
+#include "ui/progreso_qt.h"
 
 namespace tanteo {
+
+class PantallaUtilidad::ProgresoPantalla final : public Progreso {
+ public:
+  explicit ProgresoPantalla(PantallaUtilidad& pantalla) : pantalla_(pantalla) {}
+  void Avance(std::int64_t hecho, std::int64_t total) override {
+    if (barra_) barra_->Avance(hecho, total);
+  }
+  void Texto(std::string_view) override {
+    if (pantalla_.picFondoProgressBar_ == nullptr) return;
+    Avance(0, 1);
+    pantalla_.picFondoProgressBar_->show();
+  }
+  void Ceder() override {
+    pantalla_.Refrescar();
+    QCoreApplication::processEvents();
+  }
+  bool DetencionPedida() const override { return false; }
+
+  std::unique_ptr<ProgresoQt> barra_;
+
+ private:
+  PantallaUtilidad& pantalla_;
+};
 
 PantallaUtilidad::PantallaUtilidad(const QString& nombre, const QString& titulo, const QString& estiloPropio,
                                    QWidget* parent)
@@ -22,10 +47,12 @@ PantallaUtilidad::PantallaUtilidad(const QString& nombre, const QString& titulo,
                        estiloPropio);
   // No close command in the frame: the screen is left through imgVolver.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  barra_ = std::make_unique<ProgresoQt>(nullptr, 0, nullptr);
+  barra_ = std::make_unique<ProgresoPantalla>(*this);
 }
 
 PantallaUtilidad::~PantallaUtilidad() = default;
+
+Progreso& PantallaUtilidad::Barra() { return *barra_; }
 
 BotonImagen* PantallaUtilidad::CrearVolver() {
   auto* imgVolver = CrearBoton(QStringLiteral("imgVolver"), QStringLiteral("volver"), QStringLiteral("Cerrar"), 32);
@@ -46,13 +73,9 @@ QFrame* PantallaUtilidad::CrearBarra(int ancho) {
   lblProgressBar_->setGeometry(1, 1, 0, 12);
   lblProgressBar_->setFixedHeight(12);
   lblProgressBar_->setFixedWidth(0);
-  barra_ = std::make_unique<ProgresoQt>(lblProgressBar_, ancho, nullptr);
+  barra_->barra_ = std::make_unique<ProgresoQt>(lblProgressBar_, ancho, nullptr);
+  picFondoProgressBar_->hide();
   return picFondoProgressBar_;
-}
-
-void PantallaUtilidad::PonerAntesDeCeder(std::function<void()> antesDeCeder) {
-  barra_ = std::make_unique<ProgresoQt>(lblProgressBar_, picFondoProgressBar_ ? picFondoProgressBar_->width() - 2 : 0,
-                                        nullptr, std::move(antesDeCeder));
 }
 
 QLineEdit* PantallaUtilidad::CajaFichero(const QString& nombre) {
@@ -84,6 +107,7 @@ PantallaUtilidad::Ocupacion::~Ocupacion() {
     if (w) w->setEnabled(true);
   }
   pantalla_.ocupados_.clear();
+  if (pantalla_.picFondoProgressBar_ != nullptr) pantalla_.picFondoProgressBar_->hide();
   pantalla_.Refrescar();
 }
 

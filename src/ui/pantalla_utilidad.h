@@ -7,9 +7,10 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
-#include "ui/progreso_qt.h"
+#include "engine/progreso.h"
 
 class QFrame;
 class QLabel;
@@ -37,9 +38,9 @@ class PantallaUtilidad : public QDialog {
   // A bold caption label.
   QLabel* Titulo(const QString& texto, const QString& nombre = QString());
 
-  // The bar's progress; `antesDeCeder` brings the screen up to date before events run.
-  ProgresoQt& Barra() { return *barra_; }
-  void PonerAntesDeCeder(std::function<void()> antesDeCeder);
+  // The bar's progress: a caption from the operation shows the bar (it is hidden again when
+  // the Ocupacion ends); every yield first brings the screen up to date with Refrescar.
+  Progreso& Barra();
 
   // The controls that are disabled while a file is read or written.
   void ControlesOcupacion(QList<QWidget*> controles) { ocupables_ = std::move(controles); }
@@ -64,7 +65,8 @@ class PantallaUtilidad : public QDialog {
   QLabel* lblProgressBar_ = nullptr;
 
  private:
-  std::unique_ptr<ProgresoQt> barra_;
+  class ProgresoPantalla;
+  std::unique_ptr<ProgresoPantalla> barra_;
   QList<QPointer<QWidget>> ocupados_;
   QList<QWidget*> ocupables_;
   bool saliendo_ = false;

@@ -11,6 +11,7 @@
 #include "matchday/selectores.h"
 #include "matchday/servicio_predeterminado.h"
 #include "ui/frm_alazar.h"
+#include "ui/frm_algebra.h"
 #include "ui/frm_analisis.h"
 #include "ui/frm_cargar_jornada.h"
 #include "ui/frm_principal.h"
@@ -58,6 +59,10 @@ bool ServiciosVentana::Disponible(Funcion funcion) const {
 void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   ventana_ = &ventana;
   ventana.PonerAccion(QStringLiteral("cmdCargarJornada"), [this] { CargarJornada(); });
+  ventana.PonerAccion(QStringLiteral("menuAlgebra"), [this] {
+    FrmAlgebra pantalla(interaccion_, ventana_);
+    pantalla.exec();
+  });
 }
 
 FrmPrincipal& ServiciosVentana::Ventana() const {

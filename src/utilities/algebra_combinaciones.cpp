@@ -231,6 +231,7 @@ bool FrmAlgebraLogica::Guardar(const std::string& ruta, Interaccion& interaccion
     TablaApuestas lista;
     ListaResultadoAlgebra(resultado_.get(), cuenta_,
                           operacion == OperacionAlgebra::Ordenar && descendente, lista);
+    progreso.Texto(kTextoGuardando);
     escrito = GuardarFicheroApuestas(CambiarExtension(ruta, ".TTO"), "algebra", lista, cuenta_, &progreso, interaccion);
   } catch (const std::exception& e) {
     interaccion.Error("ERROR AL GUARDAR EL FICHERO CON LA REDUCCION (" + std::string(e.what()) + ")");

@@ -181,5 +181,6 @@ int main(int argc, char* argv[]) {
   bien = tanteo::capturas::PantallasFiltros(programa, carpeta) && bien;
   bien = tanteo::capturas::VentanaCalculo(programa, carpeta) && bien;
   bien = tanteo::capturas::PantallaJornada(programa, carpeta) && bien;
+  bien = tanteo::capturas::PantallasUtilidades(programa, carpeta) && bien;
   return bien ? 0 : 1;
 }

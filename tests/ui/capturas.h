@@ -28,4 +28,7 @@ bool VentanaCalculo(Programa& programa, const QDir& carpeta);
 // "Cargar Jornada" fetching matchday 2 of 2026/2027 from the sample source, and loaded.
 bool PantallaJornada(Programa& programa, const QDir& carpeta);
 
+// The utility screens with files loaded and worked on.
+bool PantallasUtilidades(Programa& programa, const QDir& carpeta);
+
 }  // namespace tanteo::capturas

@@ -1,0 +1,80 @@
+// The utility screens opened from the main window's menu: their controls, the route from a
+// click to the logic and back, and the way out through imgVolver only.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ayudas_pantallas.h"
+#include "utilities/ayudas_utilidades.h"
+
+namespace tanteo {
+namespace {
+
+using pruebas::Hijo;
+
+struct Banco : pruebas::VentanaConFiltros {
+  QAction* Menu(const QString& nombre) { return ventana.findChild<QAction*>(nombre); }
+  std::string Fichero(const std::string& nombre, const std::vector<std::string>& lineas) {
+    return pruebas::FicheroTexto(carpeta / nombre, lineas).string();
+  }
+};
+
+void Pulsar(QWidget* pantalla, const QString& control) { QTest::mouseClick(Hijo(pantalla, control), Qt::LeftButton); }
+
+// The frame's close request is refused; imgVolver closes.
+void SaleSoloConVolver(QWidget* pantalla) {
+  pantalla->close();
+  QVERIFY(pantalla->isVisible());
+  Pulsar(pantalla, QStringLiteral("imgVolver"));
+  QVERIFY(!pantalla->isVisible());
+}
+
+}  // namespace
+
+class PruebaPantallasUtilidades : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void Algebra() {
+    Banco b;
+    b.ui.ElegirFichero(b.Fichero("uno.txt", {"000000000001", "000000000102", "000000000102"}));
+    b.ui.ElegirFichero(b.Fichero("dos.txt", {"000000000102", "MM0000000000"}));
+    b.ui.ElegirFichero((b.carpeta / "suma").string());
+    bool visto = false;
+    pruebas::AlAbrirse([&](QWidget* p) {
+      QCOMPARE(p->objectName(), QStringLiteral("frmAlgebra"));
+      QCOMPARE(p->windowTitle(), QStringLiteral("ALGEBRA DE COMBINACIONES"));
+      QCOMPARE(Hijo<QComboBox>(p, QStringLiteral("cboTipoOrdenacion"))->currentText(), QStringLiteral("Ascendente"));
+      Pulsar(p, QStringLiteral("cmdAbrir_0"));
+      Pulsar(p, QStringLiteral("cmdAbrir_1"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuestas_0"))->text(), QStringLiteral("3"));
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtFichero_1"))->text(), QStringLiteral("dos.txt"));
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtSignosCombinacion_1"))->text(), QStringLiteral("2-1-1-1-2-2"));
+      Pulsar(p, QStringLiteral("lblOpciones_1"));
+      Pulsar(p, QStringLiteral("imgCalculoDefinitivo"));
+      QCOMPARE(Hijo<QPlainTextEdit>(p, QStringLiteral("txtVentanaResultados"))->toPlainText(),
+               QStringLiteral("Proceso de SUMA de sistemas (quitando repetidas) terminado CORRECTAMENTE\n"
+                              "Nº Apuestas Totales: 3\n"));
+      QVERIFY(Hijo(p, QStringLiteral("imgVolver"))->isEnabled());
+      QVERIFY(!Hijo(p, QStringLiteral("picFondoProgressBar"))->isVisible());
+      Pulsar(p, QStringLiteral("cmdBorrar_1"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuestas_1"))->text(), QStringLiteral("0"));
+      SaleSoloConVolver(p);
+      visto = true;
+    });
+    b.Menu(QStringLiteral("menuAlgebra"))->trigger();
+    QVERIFY(visto);
+    QCOMPARE(pruebas::ApuestasTTO(b.carpeta / "suma.TTO"),
+             (std::vector<std::string>{"000000000001", "000000000102", "MM0000000000"}));
+    QVERIFY(b.ui.mensajes.empty());
+  }
+};
+
+}  // namespace tanteo
+
+QTEST_MAIN(tanteo::PruebaPantallasUtilidades)
+#include "pantallas_utilidades_test.moc"
