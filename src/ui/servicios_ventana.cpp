@@ -12,6 +12,7 @@
 #include "matchday/servicio_predeterminado.h"
 #include "ui/frm_alazar.h"
 #include "ui/frm_algebra.h"
+#include "ui/frm_visualizar.h"
 #include "ui/frm_analisis.h"
 #include "ui/frm_cargar_jornada.h"
 #include "ui/frm_principal.h"
@@ -61,6 +62,10 @@ void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   ventana.PonerAccion(QStringLiteral("cmdCargarJornada"), [this] { CargarJornada(); });
   ventana.PonerAccion(QStringLiteral("menuAlgebra"), [this] {
     FrmAlgebra pantalla(interaccion_, ventana_);
+    pantalla.exec();
+  });
+  ventana.PonerAccion(QStringLiteral("menuVisualizarArchivo"), [this] {
+    FrmVisualizar pantalla(interaccion_, ventana_);
     pantalla.exec();
   });
 }

@@ -9,6 +9,7 @@
 #include "capturas.h"
 #include "engine/generador_aleatorio.h"
 #include "ui/frm_algebra.h"
+#include "ui/frm_visualizar.h"
 
 namespace tanteo::capturas {
 namespace {
@@ -68,6 +69,17 @@ bool PantallasUtilidades(Programa& programa, const QDir& carpeta) {
     Pulsar(algebra, QStringLiteral("imgCalculoDefinitivo"));
     bien = Guardar(algebra, carpeta, QStringLiteral("algebra")) && bien;
     algebra.close();
+  }
+
+  // Viewer: a file of 40 bets on its second ticket.
+  {
+    FrmVisualizar visor(ui, &programa.ventana);
+    visor.show();
+    ui.rutas = {FicheroMuestra(dir, "columnas.txt", 40, 3)};
+    Pulsar(visor, QStringLiteral("cmdDesdeFichero"));
+    Pulsar(visor, QStringLiteral("imgAvanzar"));
+    bien = Guardar(visor, carpeta, QStringLiteral("visualizar")) && bien;
+    visor.close();
   }
   return bien;
 }

@@ -72,6 +72,38 @@ class PruebaPantallasUtilidades : public QObject {
              (std::vector<std::string>{"000000000001", "000000000102", "MM0000000000"}));
     QVERIFY(b.ui.mensajes.empty());
   }
+
+  void Visualizar() {
+    Banco b;
+    std::vector<std::string> lineas(13, "000102M0MM11");
+    b.ui.ElegirFichero(b.Fichero("trece.txt", lineas));
+    bool visto = false;
+    pruebas::AlAbrirse([&](QWidget* p) {
+      QCOMPARE(p->objectName(), QStringLiteral("frmVisualizar"));
+      QVERIFY(!Hijo(p, QStringLiteral("imgPrimero"))->isEnabled());
+      QVERIFY(!Hijo(p, QStringLiteral("txtIrBoleto"))->isEnabled());
+      Pulsar(p, QStringLiteral("cmdDesdeFichero"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblNumeroBoleto"))->text(), QStringLiteral("Boleto : 1/3"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuCargadas"))->text(), QStringLiteral("13"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblColumna_6"))->text(), QStringLiteral("M"));
+      QVERIFY(!Hijo(p, QStringLiteral("imgRetroceder"))->isEnabled());
+      QVERIFY(Hijo(p, QStringLiteral("imgAvanzar"))->isEnabled());
+      Pulsar(p, QStringLiteral("imgUltimo"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblNumeroBoleto"))->text(), QStringLiteral("Boleto : 3/3"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblColumna_12"))->text(), QString());
+      QVERIFY(!Hijo(p, QStringLiteral("imgAvanzar"))->isEnabled());
+      auto* ir = Hijo<QLineEdit>(p, QStringLiteral("txtIrBoleto"));
+      ir->clear();
+      QTest::keyClicks(ir, QStringLiteral("4x"));
+      QCOMPARE(ir->text(), QStringLiteral("4"));
+      QTest::keyClick(ir, Qt::Key_Return);
+      SaleSoloConVolver(p);
+      visto = true;
+    });
+    b.Menu(QStringLiteral("menuVisualizarArchivo"))->trigger();
+    QVERIFY(visto);
+    QCOMPARE(b.ui.Textos(), std::vector<std::string>{"ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 3"});
+  }
 };
 
 }  // namespace tanteo
