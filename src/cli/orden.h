@@ -34,5 +34,7 @@ inline constexpr std::string_view kUsoConvertir = "convertir ENTRADA SALIDA [--c
 int OrdenAlgebra(const std::vector<std::string_view>& argumentos);  // orden_algebra.cpp
 inline constexpr std::string_view kUsoAlgebra =
     "algebra suma|suma-sin-repetidas|interseccion|resta|ordenar FICHERO1 [FICHERO2] -o SALIDA [--descendente]";
+int OrdenSistema(const std::vector<std::string_view>& argumentos);  // orden_sistema.cpp
+inline constexpr std::string_view kUsoSistema = "sistema PLANTILLA R1 R2 R3 R4 R5 R6 -o SALIDA";
 
 }  // namespace tanteo::cli

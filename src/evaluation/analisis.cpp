@@ -1,8 +1,7 @@
 #include "evaluation/analisis.h"
 
 #include "engine/texto_numeros.h"
-#include "formats/escritura_atomica.h"
-#include "formats/windows_1252.h"
+#include "formats/informe_editor.h"
 
 namespace tanteo {
 namespace {
@@ -71,18 +70,7 @@ std::string FrmAnalisisLogica::Informe() const {
 }
 
 bool FrmAnalisisLogica::VerInforme(Plataforma& plataforma, Interaccion& interaccion) const {
-  const auto fichero = plataforma.CarpetaPrograma() / kFicheroAnalisis;
-  const std::string contenido = Utf8AWindows1252(Informe() + std::string(kFinLinea));
-  const ResultadoEscritura escrito = EscribirFicheroAtomicamente(fichero, contenido);
-  if (!escrito.ok) {
-    interaccion.Error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + escrito.descripcion + ")");
-    return false;
-  }
-  if (!plataforma.AbrirEnEditor(fichero)) {
-    interaccion.Error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (No se pudo abrir el editor de textos)");
-    return false;
-  }
-  return true;
+  return VerInformeEnEditor(kFicheroAnalisis, Informe() + std::string(kFinLinea), plataforma, interaccion);
 }
 
 }  // namespace tanteo

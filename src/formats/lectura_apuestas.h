@@ -21,7 +21,7 @@ struct OpcionesLectura {
   // TXT files: called for every stored bet that had pairs which are no result code, with
   // its row and the matches concerned (bit m - 1 for match m), for readers that must tell
   // those "00" from real ones.
-  std::function<void(std::int32_t fila, std::uint8_t partidos)> desconocidos;
+  std::function<void(std::int32_t fila, std::uint8_t partidos)> desconocidos = {};
 };
 
 struct ResultadoLectura {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/etiqueta_pulsable.h"
 #include "ui/recursos.h"
 
 namespace tanteo {
@@ -66,6 +67,20 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre) {
   lbl->setAlignment(Qt::AlignCenter);
   lbl->setFixedSize(22, 24);
   return lbl;
+}
+
+EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSize tamano, QWidget* padre) {
+  auto* lbl = new EtiquetaPulsable(leyenda, padre);
+  lbl->setObjectName(nombre);
+  lbl->setFixedSize(tamano);
+  lbl->setAlignment(Qt::AlignCenter);
+  AspectoConmutador(lbl, false);
+  return lbl;
+}
+
+void AspectoConmutador(QLabel* conmutador, bool seleccionado) {
+  conmutador->setStyleSheet(seleccionado ? QStringLiteral("background:#C0E0FF; color:#000000; border:1px solid #7FA7D1;")
+                                         : QStringLiteral("background:#FFFFFF; color:#80C0FF; border:1px solid #C9D9EA;"));
 }
 
 }  // namespace tanteo

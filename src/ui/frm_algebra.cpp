@@ -20,20 +20,6 @@
 
 namespace tanteo {
 
-namespace {
-
-QToolButton* BotonFichero(const QString& nombre, const QString& icono, const QString& ayuda, QWidget* padre) {
-  auto* boton = new QToolButton(padre);
-  boton->setObjectName(nombre);
-  boton->setIcon(Icono(icono));
-  boton->setIconSize(QSize(22, 22));
-  boton->setToolTip(ayuda);
-  boton->setAutoRaise(true);
-  return boton;
-}
-
-}  // namespace
-
 FrmAlgebra::FrmAlgebra(Interaccion& interaccion, QWidget* parent)
     : PantallaUtilidad(QStringLiteral("frmAlgebra"), QStringLiteral("ALGEBRA DE COMBINACIONES"),
                        QStringLiteral("QLabel[cuenta=\"true\"] { background:#FFFFFF; border:1px solid #9DB4CF; "
@@ -49,10 +35,10 @@ FrmAlgebra::FrmAlgebra(Interaccion& interaccion, QWidget* parent)
   for (int s = 0; s < 2; ++s) {
     auto* etiqueta = Titulo(s == 0 ? QStringLiteral("Fichero 1 : ") : QStringLiteral("Fichero 2 : "),
                             QStringLiteral("Label12_%1").arg(s));
-    cmdAbrir_[s] = BotonFichero(QStringLiteral("cmdAbrir_%1").arg(s), QStringLiteral("abrir"),
-                                QStringLiteral("Abrir una combinación"), this);
-    cmdBorrar_[s] = BotonFichero(QStringLiteral("cmdBorrar_%1").arg(s), QStringLiteral("inicializar"),
-                                 QStringLiteral("Borrar el fichero %1").arg(s + 1), this);
+    cmdAbrir_[s] = BotonIcono(QStringLiteral("cmdAbrir_%1").arg(s), QStringLiteral("abrir"),
+                                QStringLiteral("Abrir una combinación"), 22);
+    cmdBorrar_[s] = BotonIcono(QStringLiteral("cmdBorrar_%1").arg(s), QStringLiteral("inicializar"),
+                                 QStringLiteral("Borrar el fichero %1").arg(s + 1), 22);
     txtFichero_[s] = CajaFichero(QStringLiteral("txtFichero_%1").arg(s));
     lblApuestas_[s] = new QLabel(QStringLiteral("0"), this);
     lblApuestas_[s]->setObjectName(QStringLiteral("lblApuestas_%1").arg(s));

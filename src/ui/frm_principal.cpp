@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "engine/texto_numeros.h"
+#include "ui/estilo_pantallas.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/frm_acerca_de.h"
 #include "ui/frm_autor.h"
@@ -53,11 +54,6 @@ constexpr Comando kTira[FrmPrincipal::kComandos] = {
     {"Análisis", "", "analisis"},
     {"Cálculo Definitivo", "Cálculo con grabación de apuestas", "definitivo"},
 };
-
-// The base toggles as the combination state fixes them: selected C0E0FF on black text,
-// unselected white with 80C0FF text.
-constexpr const char* kSeleccionada = "background:#C0E0FF; color:#000000; border:1px solid #7FA7D1;";
-constexpr const char* kNoSeleccionada = "background:#FFFFFF; color:#80C0FF; border:1px solid #C9D9EA;";
 
 constexpr int kAltoFila = 26;
 constexpr int kAnchoCelda = 34;
@@ -117,13 +113,8 @@ QGridLayout* RejillaVista(QFrame* vista, const char* nombre) {
   return rejilla;
 }
 
-EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QWidget* padre) {
-  auto* lbl = new EtiquetaPulsable(leyenda, padre);
-  lbl->setObjectName(nombre);
-  lbl->setFixedSize(kAnchoCelda, kAltoFila);
-  lbl->setAlignment(Qt::AlignCenter);
-  lbl->setStyleSheet(QString::fromLatin1(kNoSeleccionada));
-  return lbl;
+EtiquetaPulsable* ConmutadorBase(const QString& leyenda, const QString& nombre, QWidget* padre) {
+  return Conmutador(leyenda, nombre, QSize(kAnchoCelda, kAltoFila), padre);
 }
 
 QLabel* Contador(const char* nombre, QWidget* padre) {
@@ -490,7 +481,7 @@ QWidget* FrmPrincipal::CrearVistaResultados() {
                      0, 0, 1, kResultados);
   for (int m = 1; m <= kPartidos; ++m) {
     for (int r = 1; r <= kResultados; ++r) {
-      EtiquetaPulsable* lbl = Conmutador(Q(LeyendaResultado(r)), Indexado(("lblPartido" + std::to_string(m)).c_str(), r - 1),
+      EtiquetaPulsable* lbl = ConmutadorBase(Q(LeyendaResultado(r)), Indexado(("lblPartido" + std::to_string(m)).c_str(), r - 1),
                                          picBASEporRESULTADOS_);
       connect(lbl, &EtiquetaPulsable::pulsada, this,
               [this, m, r] { Ejecutar([this, m, r] { combinacion_.AlternarResultado(m, r); }); });
@@ -516,7 +507,7 @@ QWidget* FrmPrincipal::CrearVistaPronostico() {
     const int fila = (t + 1) / 2;
     const int columna0 = t % 2 == 1 ? 0 : kSignos + 1;
     for (int s = 0; s < kSignos; ++s) {
-      EtiquetaPulsable* lbl = Conmutador(QString(QLatin1Char(TextoSigno(s))),
+      EtiquetaPulsable* lbl = ConmutadorBase(QString(QLatin1Char(TextoSigno(s))),
                                          Indexado(("lblSigno" + std::to_string(s)).c_str(), t - 1), picBASEporPRONOSTICO_);
       connect(lbl, &EtiquetaPulsable::pulsada, this,
               [this, t, s] { Ejecutar([this, t, s] { combinacion_.AlternarSigno(t, s); }); });
@@ -867,7 +858,7 @@ void FrmPrincipal::RefrescarBase() {
     const int nuevo = seleccionada ? 1 : 0;
     if (actual == nuevo) return;
     actual = nuevo;
-    lbl->setStyleSheet(QString::fromLatin1(seleccionada ? kSeleccionada : kNoSeleccionada));
+    AspectoConmutador(lbl, seleccionada);
   };
   for (int m = 1; m <= kPartidos; ++m) {
     for (int r = 1; r <= kResultados; ++r) aspecto(lblPartido_[m - 1][r - 1], aspectoResultado_[m - 1][r - 1], base.ResultadoSeleccionado(m, r));

@@ -28,12 +28,8 @@ FrmVisualizar::FrmVisualizar(Interaccion& interaccion, QWidget* parent)
       interaccion_(interaccion) {
   auto* fichero = new QHBoxLayout;
   fichero->addWidget(Titulo(QStringLiteral("Abrir fichero :"), QStringLiteral("lblTitAbrirFicheroASCII")));
-  cmdDesdeFichero_ = new QToolButton(this);
-  cmdDesdeFichero_->setObjectName(QStringLiteral("cmdDesdeFichero"));
-  cmdDesdeFichero_->setIcon(Icono(QStringLiteral("abrir")));
-  cmdDesdeFichero_->setIconSize(QSize(22, 22));
-  cmdDesdeFichero_->setToolTip(QStringLiteral("Abrir una combinación"));
-  cmdDesdeFichero_->setAutoRaise(true);
+  cmdDesdeFichero_ =
+      BotonIcono(QStringLiteral("cmdDesdeFichero"), QStringLiteral("abrir"), QStringLiteral("Abrir una combinación"), 22);
   fichero->addWidget(cmdDesdeFichero_);
   txtFicheroASCII_ = CajaFichero(QStringLiteral("txtFicheroASCII"));
   fichero->addWidget(txtFicheroASCII_, 1);

@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "ui/boton_imagen.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/progreso_qt.h"
+#include "ui/recursos.h"
 
 namespace tanteo {
 
@@ -62,6 +64,16 @@ BotonImagen* PantallaUtilidad::CrearVolver() {
 
 BotonImagen* PantallaUtilidad::CrearBoton(const QString& nombre, const QString& icono, const QString& ayuda, int lado) {
   return new BotonImagen(nombre, icono, ayuda, lado, this);
+}
+
+QToolButton* PantallaUtilidad::BotonIcono(const QString& nombre, const QString& icono, const QString& ayuda, int lado) {
+  auto* boton = new QToolButton(this);
+  boton->setObjectName(nombre);
+  boton->setIcon(Icono(icono));
+  boton->setIconSize(QSize(lado, lado));
+  boton->setToolTip(ayuda);
+  boton->setAutoRaise(true);
+  return boton;
 }
 
 QFrame* PantallaUtilidad::CrearBarra(int ancho) {

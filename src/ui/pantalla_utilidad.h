@@ -15,6 +15,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace tanteo {
 
@@ -31,6 +32,8 @@ class PantallaUtilidad : public QDialog {
   BotonImagen* CrearVolver();
   // A picture button of the screen (`icono` of data/icons).
   BotonImagen* CrearBoton(const QString& nombre, const QString& icono, const QString& ayuda, int lado = 36);
+  // A small flat tool button showing `icono`.
+  QToolButton* BotonIcono(const QString& nombre, const QString& icono, const QString& ayuda, int lado = 20);
   // picFondoProgressBar with lblProgressBar inside, `ancho` pixels at full width.
   QFrame* CrearBarra(int ancho);
   // A read-only box for a file name, its tool tip the full path.

@@ -9,6 +9,7 @@
 #include "formats/fichero_tto.h"
 #include "formats/ficheros_apuestas.h"
 #include "formats/nombres_fichero.h"
+#include "utilities/lectura_utilidad.h"
 
 namespace tanteo {
 namespace {
@@ -143,12 +144,7 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
 
   // Pairs that are no result code read as "00" but add nothing to the file's frequencies.
   std::vector<std::pair<std::int32_t, std::uint8_t>> desconocidos;
-  OpcionesLectura opciones;
-  opciones.cada = kAvanceCarga;
-  opciones.avance = [&](std::int32_t leidas) {
-    f.lblApuestas = leidas;
-    progreso.Ceder();
-  };
+  OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, f.lblApuestas, progreso);
   opciones.desconocidos = [&](std::int32_t fila, std::uint8_t partidos) { desconocidos.emplace_back(fila, partidos); };
 
   TablaApuestas apuestas;

@@ -4,6 +4,7 @@
 
 #include "engine/texto_numeros.h"
 #include "formats/ficheros_apuestas.h"
+#include "utilities/lectura_utilidad.h"
 
 namespace tanteo {
 namespace {
@@ -22,12 +23,7 @@ bool FrmVisualizarLogica::Leer(const std::filesystem::path& ruta, Interaccion& i
   tooltipFicheroASCII = ruta.string();
   lblApuCargadas = 0;
   BoletoVisualizado = 0;
-  OpcionesLectura opciones;
-  opciones.cada = kAvanceLectura;
-  opciones.avance = [&](std::int32_t leidas) {
-    lblApuCargadas = leidas;
-    progreso.Ceder();
-  };
+  const OpcionesLectura opciones = AvanceEnContador(kAvanceLectura, lblApuCargadas, progreso);
   const ResultadoLectura lectura = LeerFicheroApuestas(ruta, apuestas_, opciones);
   lblApuCargadas = lectura.apuestas;
   if (lectura.ok && lectura.apuestas > 0) Mostrar(1);

@@ -141,5 +141,17 @@ TEST_F(OrdenesCli, Algebra) {
   }
 }
 
+TEST_F(OrdenesCli, Sistema) {
+  Escribir("plantilla.txt", "000000000000\r\n110000000000\r\n000000000000\r\n");
+  Salida s = Ejecutar({"sistema", "plantilla.txt", "10", "01", "22,10", "MM", "00", "21", "-o", "propio"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(Ejecutar({"listar", "propio.TTO"}).salida, "100110MM0021\n100122MM0021\n100110MM0021\n");
+  s = Ejecutar({"sistema", "plantilla.txt", "10", "01", "22", "MM", "00", "21", "-o", "x"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores, "ERROR: El Sistema creado NO coincide con el sistema importado\n");
+  EXPECT_EQ(Ejecutar({"sistema", "plantilla.txt", "10", "01", "2-2", "MM", "00", "21", "-o", "x"}).estado, 2);
+  EXPECT_EQ(Ejecutar({"sistema", "plantilla.txt", "10", "01", "22", "MM", "00", "-o", "x"}).estado, 2);
+}
+
 }  // namespace
 }  // namespace tanteo

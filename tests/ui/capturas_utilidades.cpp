@@ -9,6 +9,7 @@
 #include "capturas.h"
 #include "engine/generador_aleatorio.h"
 #include "ui/frm_algebra.h"
+#include "ui/frm_sistemas_propios.h"
 #include "ui/frm_visualizar.h"
 
 namespace tanteo::capturas {
@@ -80,6 +81,24 @@ bool PantallasUtilidades(Programa& programa, const QDir& carpeta) {
     Pulsar(visor, QStringLiteral("imgAvanzar"));
     bien = Guardar(visor, carpeta, QStringLiteral("visualizar")) && bien;
     visor.close();
+  }
+
+  // Own systems: a template of shape 3-3-2-2-2-1, a random choice with its shape, the
+  // matchday's names.
+  {
+    PlataformaFija fija;
+    GeneradorAleatorio azar;
+    FrmSistemasPropios sistemas(programa.comandos.estado.txtPartido, "Sin guardar.xml", {}, azar, fija, ui,
+                                &programa.ventana);
+    sistemas.show();
+    const QString ruta = dir.filePath(QStringLiteral("reducida.txt"));
+    std::ofstream(ruta.toStdString(), std::ios::binary)
+        << "000000000000\r\n111111110000\r\n222200111100\r\n001122001100\r\n220011000000\r\n";
+    ui.rutas = {ruta.toStdString()};
+    Pulsar(sistemas, QStringLiteral("cmdDesdeFichero"));
+    Pulsar(sistemas, QStringLiteral("cmdAlAzar"));
+    bien = Guardar(sistemas, carpeta, QStringLiteral("sistemas_propios")) && bien;
+    sistemas.close();
   }
   return bien;
 }

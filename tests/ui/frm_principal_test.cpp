@@ -223,19 +223,22 @@ class PruebaFrmPrincipal : public QObject {
 
     // Screens of other parts of the program: off until they are provided, then on.
     for (const char* pendiente : {"menuAbrirBaseXML", "menuGuardarBaseXML", "menuVerResumenFiltros",
-                                  "menuInformeApuestasEliminadas", "menuVisualizarArchivo", "menuAlgebra",
-                                  "menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
+                                  "menuInformeApuestasEliminadas"}) {
       QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
+    }
+    // The utilities the window's services provide.
+    for (const char* utilidad : {"menuVisualizarArchivo", "menuAlgebra", "menuSistemasPropios"}) {
+      QVERIFY2(b.Menu(QString::fromLatin1(utilidad))->isEnabled(), utilidad);
     }
     QVERIFY(!b.Habilitado(QStringLiteral("lblMenu_1")));
     QVERIFY(!b.Habilitado(QStringLiteral("imgIco_1")));
     QVERIFY(b.Habilitado(QStringLiteral("cmdCargarJornada")));
     int abiertas = 0;
-    b.ventana->PonerAccion(QStringLiteral("menuAlgebra"), [&] { ++abiertas; });
+    b.ventana->PonerAccion(QStringLiteral("menuVerResumenFiltros"), [&] { ++abiertas; });
     b.ventana->PonerAccion(QStringLiteral("lblMenu_1"), [&] { ++abiertas; });
-    QVERIFY(b.Menu(QStringLiteral("menuAlgebra"))->isEnabled());
+    QVERIFY(b.Menu(QStringLiteral("menuVerResumenFiltros"))->isEnabled());
     QVERIFY(b.Habilitado(QStringLiteral("imgIco_1")));
-    b.Menu(QStringLiteral("menuAlgebra"))->trigger();
+    b.Menu(QStringLiteral("menuVerResumenFiltros"))->trigger();
     b.Pulsar(QStringLiteral("lblMenu_1"));
     QCOMPARE(abiertas, 2);
 

@@ -17,6 +17,7 @@ namespace {
 using pruebas::Hijo;
 
 struct Banco : pruebas::VentanaConFiltros {
+  GeneradorAleatorio azar;
   QAction* Menu(const QString& nombre) { return ventana.findChild<QAction*>(nombre); }
   std::string Fichero(const std::string& nombre, const std::vector<std::string>& lineas) {
     return pruebas::FicheroTexto(carpeta / nombre, lineas).string();
@@ -103,6 +104,42 @@ class PruebaPantallasUtilidades : public QObject {
     b.Menu(QStringLiteral("menuVisualizarArchivo"))->trigger();
     QVERIFY(visto);
     QCOMPARE(b.ui.Textos(), std::vector<std::string>{"ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 3"});
+  }
+
+  void SistemasPropios() {
+    Banco b;
+    b.servicios.PonerGenerador(b.azar);
+    b.comandos.estado.txtPartido[0] = "Local uno";
+    b.ui.ElegirFichero(b.Fichero("plantilla.txt", {"000000000000", "110000000000"}));
+    b.ui.ElegirFichero((b.carpeta / "propio").string());
+    bool visto = false;
+    pruebas::AlAbrirse([&](QWidget* p) {
+      QCOMPARE(p->objectName(), QStringLiteral("frmSistemasPropios"));
+      auto* local = Hijo<QLineEdit>(p, QStringLiteral("txtPartido_0"));
+      QCOMPARE(local->text(), QStringLiteral("Local uno"));
+      Pulsar(p, QStringLiteral("cmdDesdeFichero"));
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtTipoSistemaImportado"))->text(), QStringLiteral("2-1-1-1-1-1"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblTipoSistemaImportadoORDENADO"))->text(), QStringLiteral("(2-1-1-1-1-1)"));
+      Hijo<QToolButton>(p, QStringLiteral("imgALLPartido_1"))->click();
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuestasPartido_1"))->text(), QStringLiteral("16"));
+      Hijo<QToolButton>(p, QStringLiteral("imgINIPronostico"))->click();
+      for (const char* toggle : {"lblPartido1_4", "lblPartido2_0", "lblPartido2_10", "lblPartido3_1", "lblPartido4_0",
+                                 "lblPartido5_0", "lblPartido6_0"}) {
+        Pulsar(p, QString::fromLatin1(toggle));
+      }
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuestasPartido_1"))->text(), QStringLiteral("2"));
+      Pulsar(p, QStringLiteral("imgCalculoDefinitivo"));
+      local->clear();
+      QTest::keyClicks(local, QStringLiteral("Otro"));
+      SaleSoloConVolver(p);
+      visto = true;
+    });
+    b.Menu(QStringLiteral("menuSistemasPropios"))->trigger();
+    QVERIFY(visto);
+    QVERIFY(b.ui.mensajes.empty());
+    QCOMPARE(pruebas::ApuestasTTO(b.carpeta / "propio.TTO"),
+             (std::vector<std::string>{"100001000000", "102201000000"}));
+    QCOMPARE(b.comandos.estado.txtPartido[0], std::string("Otro"));
   }
 };
 
