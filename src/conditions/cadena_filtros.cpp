@@ -1,5 +1,7 @@
 #include "conditions/cadena_filtros.h"
 
+#include "conditions/filtro_probabilidad.h"
+
 namespace tanteo {
 
 CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
@@ -11,6 +13,21 @@ CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
   for (int k = 1; k <= kFiltros; ++k) cadena[k].leyenda = kLeyendas[k];
   cadena[1].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiltroCBResultados(filtros.cbResultados, e.apuestas, e.progreso);
+  };
+  cadena[2].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroGruposGenerales(filtros.gruposGenerales, e.apuestas, e.progreso);
+  };
+  cadena[3].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroCBGoles(filtros.cbGoles, e.apuestas, e.progreso);
+  };
+  cadena[4].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroSumaGoles(filtros.sumaGoles, e.apuestas, e.progreso);
+  };
+  cadena[6].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiguras(filtros.figurasResultados, e.apuestas, e.progreso);
+  };
+  cadena[9].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroProbabilidad(filtros.probabilidad, e.restantes, e.apuestas, e.progreso, e.interaccion);
   };
   return cadena;
 }

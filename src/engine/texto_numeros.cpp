@@ -1,9 +1,12 @@
 #include "engine/texto_numeros.h"
 
+#include "engine/redondeo.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace tanteo {
 namespace {
@@ -169,10 +172,18 @@ std::optional<std::int64_t> LeerEntero(std::string_view texto) {
   return static_cast<std::int64_t>(*valor);
 }
 
-double RedondearPar(double valor, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  return std::nearbyint(valor * escala) / escala;
+std::optional<std::int16_t> LeerEntero16(std::string_view texto) {
+  const auto numero = LeerReal(texto);
+  // Far outside 16 bits before rounding too, so that the conversion never overflows.
+  if (!numero || !(*numero > -40000.0 && *numero < 40000.0)) return std::nullopt;
+  const std::int64_t entero = RedondearEnteroPar(*numero);
+  if (entero < std::numeric_limits<std::int16_t>::min() || entero > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(entero);
 }
+
+double RedondearPar(double valor, int decimales) { return RedondearDecimales(valor, decimales); }
 
 std::int64_t RedondearEnteroPar(double valor) { return static_cast<std::int64_t>(std::nearbyint(valor)); }
 

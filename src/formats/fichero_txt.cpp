@@ -36,6 +36,7 @@ ResultadoLectura LeerFicheroTXT(const std::filesystem::path& ruta, TablaApuestas
       }
       if (acumulador.Lleno()) {
         r.limiteSuperado = true;
+        AvisarLimite(opciones);
         break;
       }
       acumulador.Anadir(d.apuesta.data());

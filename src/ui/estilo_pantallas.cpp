@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/colores_qt.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/recursos.h"
 
@@ -79,8 +80,7 @@ EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSiz
 }
 
 void AspectoConmutador(QLabel* conmutador, bool seleccionado) {
-  conmutador->setStyleSheet(seleccionado ? QStringLiteral("background:#C0E0FF; color:#000000; border:1px solid #7FA7D1;")
-                                         : QStringLiteral("background:#FFFFFF; color:#80C0FF; border:1px solid #C9D9EA;"));
+  conmutador->setStyleSheet(EstiloConmutador(seleccionado));
 }
 
 }  // namespace tanteo

@@ -35,7 +35,7 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre);
 
 // A result or sign toggle of `tamano`, unselected.
 EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSize tamano, QWidget* padre);
-// The toggle's look: selected C0E0FF on black text, unselected white with 80C0FF text.
+// The toggle's look, selected or not (EstiloConmutador).
 void AspectoConmutador(QLabel* conmutador, bool seleccionado);
 
 }  // namespace tanteo

@@ -1,30 +1,26 @@
 #include "ui/frm_reduccion_qt.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "conditions/filtro_teclas_numericas.h"
-#include "ui/etiqueta_pulsable.h"
+#include "ui/filtro_teclas_qt.h"
 #include "ui/texto_qt.h"
 
 namespace tanteo {
 
 namespace {
 
-// A caption that works its control when clicked, as a label beside a box does.
-EtiquetaPulsable* Leyenda(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* lbl = new EtiquetaPulsable(texto, padre);
+// The caption beside a control: a label of its own, which clicks do not reach the control through.
+QLabel* Leyenda(const char* nombre, const QString& texto, QWidget* padre) {
+  auto* lbl = new QLabel(texto, padre);
   lbl->setObjectName(QString::fromLatin1(nombre));
-  lbl->setCursor(Qt::PointingHandCursor);
   return lbl;
 }
 
@@ -57,16 +53,13 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
     });
   }
   Label2_ = Leyenda("Label2", QStringLiteral("Nº de Apuestas"), opciones);
-  connect(Label2_, &EtiquetaPulsable::pulsada, optTipo_[0], &QRadioButton::click);
   optTipo_[1]->setText(QStringLiteral("Porcentaje"));
 
   txtNColumnas_ = new QLineEdit(opciones);
   txtNColumnas_->setObjectName(QStringLiteral("txtNColumnas"));
   txtNColumnas_->setFixedWidth(110);
   txtNColumnas_->setAlignment(Qt::AlignRight);
-  // Digits only, also when pasted; typed keys go through the program's key filter.
-  txtNColumnas_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtNColumnas_));
-  txtNColumnas_->installEventFilter(this);
+  InstalarFiltroTeclas(txtNColumnas_, ModoTeclas::Entero);
   QSizePolicy reservar = txtNColumnas_->sizePolicy();
   reservar.setRetainSizeWhenHidden(true);
   txtNColumnas_->setSizePolicy(reservar);
@@ -105,8 +98,8 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
   exactas->addStretch();
   rejilla->addLayout(exactas, 3, 0, 1, 3);
 
-  EtiquetaPulsable* Label1 = nullptr;
-  EtiquetaPulsable* Label3 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
   chkActivarCiclos_ = CasillaConEtiqueta("chkActivarCiclos", "Label1", QStringLiteral("Ciclos"), Label1);
   chkActivarCiclos_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
   connect(chkActivarCiclos_, &QCheckBox::clicked, this, [this](bool marcado) {
@@ -140,11 +133,10 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
 }
 
 QCheckBox* FrmReduccionQt::CasillaConEtiqueta(const char* nombre, const char* etiqueta, const QString& texto,
-                                             EtiquetaPulsable*& lbl) {
+                                             QLabel*& lbl) {
   auto* casilla = new QCheckBox(this);
   casilla->setObjectName(QString::fromLatin1(nombre));
   lbl = Leyenda(etiqueta, texto, this);
-  connect(lbl, &EtiquetaPulsable::pulsada, casilla, &QCheckBox::click);
   return casilla;
 }
 
@@ -166,20 +158,6 @@ void FrmReduccionQt::Refrescar() {
 void FrmReduccionQt::PulsarVolver() {
   reduccion_ = logica_.PulsarVolver();
   Salir();
-}
-
-bool FrmReduccionQt::eventFilter(QObject* objeto, QEvent* evento) {
-  // The number of bets takes the keys of the program's integer boxes; others are refused.
-  if (objeto == txtNColumnas_ && evento->type() == QEvent::KeyPress) {
-    // Editing and shortcut keys (Delete, Ctrl+C...) are no characters and go through.
-    const QString texto = static_cast<QKeyEvent*>(evento)->text();
-    if (texto.size() == 1 && texto.front().isPrint() &&
-        !FiltroTeclasNumericas(texto.front().unicode(), txtNColumnas_->text().toStdString(), ModoTeclas::Entero)) {
-      QApplication::beep();
-      return true;
-    }
-  }
-  return PantallaFiltroQt::eventFilter(objeto, evento);
 }
 
 }  // namespace tanteo

@@ -1,17 +1,26 @@
 #include "ui/pantallas_filtros_qt.h"
 
 #include "ui/frm_filtro_cbres_qt.h"
+#include "ui/frm_filtro_probabilidad_qt.h"
 #include "ui/frm_principal.h"
 #include "ui/frm_reduccion_qt.h"
 
 namespace tanteo {
 
-bool PantallasFiltrosQt::Tiene(FilaFiltro fila) { return fila == FilaFiltro::CBResultados || fila == FilaFiltro::Reduccion; }
+bool PantallasFiltrosQt::Tiene(FilaFiltro fila) {
+  return fila == FilaFiltro::CBResultados || fila == FilaFiltro::Probabilidad || fila == FilaFiltro::Reduccion;
+}
 
 void PantallasFiltrosQt::MostrarFiltro(FilaFiltro fila) {
-  if (fila != FilaFiltro::CBResultados) return;
-  FrmFiltroCBRESQt pantalla(combinacion_.filtros, combinacion_.lstFiltros, estado_.txtPartido, interaccion_, padre_);
-  pantalla.exec();
+  if (fila == FilaFiltro::CBResultados) {
+    FrmFiltroCBRESQt pantalla(combinacion_.filtros, combinacion_.lstFiltros, estado_.txtPartido, interaccion_, padre_);
+    pantalla.exec();
+  } else if (fila == FilaFiltro::Probabilidad) {
+    FrmFiltroPROBABILIDADQt pantalla(combinacion_.filtros.probabilidad, combinacion_.lstFiltros, estado_.txtPartido,
+                                     combinacion_.contadores.lblApuIniciales, interaccion_, porcentajesServicio_,
+                                     padre_);
+    pantalla.exec();
+  }
 }
 
 void PantallasFiltrosQt::MostrarReduccion() {

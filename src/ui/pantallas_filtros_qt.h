@@ -1,10 +1,11 @@
 // The filter screens the main window's list opens, shown modally over the window: CB by
-// results (row 0) and the reduction (row 9) so far.
+// results (row 0), probability (row 8) and the reduction (row 9) so far.
 #pragma once
 
 #include "engine/acciones_lista_filtros.h"
 #include "engine/estado_principal.h"
 #include "engine/interaccion.h"
+#include "matchday/fuente_porcentajes_jornada.h"
 
 class QWidget;
 
@@ -14,9 +15,15 @@ class FrmPrincipal;
 
 class PantallasFiltrosQt : public PantallasFiltros {
  public:
-  // The team names come from the window's state; messages go through `interaccion`.
-  PantallasFiltrosQt(Combinacion& combinacion, const EstadoPrincipal& estado, Interaccion& interaccion, QWidget* padre)
-      : combinacion_(combinacion), estado_(estado), interaccion_(interaccion), padre_(padre) {}
+  // The team names and the matchday come from the window's state; messages go through
+  // `interaccion`; the service-based percentages from `servicio`.
+  PantallasFiltrosQt(Combinacion& combinacion, const EstadoPrincipal& estado, Interaccion& interaccion,
+                     ServicioJornada& servicio, QWidget* padre)
+      : combinacion_(combinacion),
+        estado_(estado),
+        interaccion_(interaccion),
+        porcentajesServicio_(servicio, estado.cboNumeroJornada, estado.cboTemporada, interaccion),
+        padre_(padre) {}
 
   // Whether the screen of `fila` exists in this build.
   static bool Tiene(FilaFiltro fila);
@@ -28,6 +35,7 @@ class PantallasFiltrosQt : public PantallasFiltros {
   Combinacion& combinacion_;
   const EstadoPrincipal& estado_;
   Interaccion& interaccion_;
+  FuentePorcentajesJornada porcentajesServicio_;
   QWidget* padre_;
 };
 

@@ -14,6 +14,8 @@ namespace tanteo {
 
 struct Programa {
   Programa() {
+    // Once per session, so that the random modes draw differently from one run to the next.
+    azar.Sembrar(plataforma.SemillaReloj());
     interaccion.PonerPadre(&ventana);
     servicios.PonerVentana(ventana);
     servicios.PonerGenerador(azar);
@@ -27,7 +29,7 @@ struct Programa {
   ServiciosVentana servicios{plataforma, interaccion};
   ComandosPrincipal comandos{combinacion, interaccion, plataforma, servicios};
   FrmPrincipal ventana{comandos};
-  PantallasFiltrosQt pantallasFiltros{combinacion, comandos.estado, interaccion, &ventana};
+  PantallasFiltrosQt pantallasFiltros{combinacion, comandos.estado, interaccion, servicios.Jornada(), &ventana};
 };
 
 }  // namespace tanteo

@@ -142,9 +142,10 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
   txtVentanaResultados.clear();
   resultado_.reset();
 
-  // Pairs that are no result code read as "00" but add nothing to the file's frequencies.
+  // Its own limit warning, after the reading. Pairs that are no result code read as "00" but
+  // add nothing to the file's frequencies.
   std::vector<std::pair<std::int32_t, std::uint8_t>> desconocidos;
-  OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, f.lblApuestas, progreso);
+  OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, f.lblApuestas, progreso, nullptr);
   opciones.desconocidos = [&](std::int32_t fila, std::uint8_t partidos) { desconocidos.emplace_back(fila, partidos); };
 
   TablaApuestas apuestas;

@@ -38,7 +38,7 @@ bool FrmSistemasPropiosLogica::Cargar(const std::filesystem::path& ruta, Interac
   tooltipFicheroASCII = ruta.string();
   X_ = 0;
   frecuencias_ = {};
-  const OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, X_, progreso);
+  const OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, X_, progreso, &interaccion);
   const ResultadoLectura lectura = LeerFicheroTXT(ruta, plantilla_, opciones);
   X_ = lectura.apuestas;
   if (lectura.ok) ContarFrecuencias(plantilla_, X_, frecuencias_);

@@ -23,7 +23,7 @@ bool FrmVisualizarLogica::Leer(const std::filesystem::path& ruta, Interaccion& i
   tooltipFicheroASCII = ruta.string();
   lblApuCargadas = 0;
   BoletoVisualizado = 0;
-  const OpcionesLectura opciones = AvanceEnContador(kAvanceLectura, lblApuCargadas, progreso);
+  const OpcionesLectura opciones = AvanceEnContador(kAvanceLectura, lblApuCargadas, progreso, &interaccion);
   const ResultadoLectura lectura = LeerFicheroApuestas(ruta, apuestas_, opciones);
   lblApuCargadas = lectura.apuestas;
   if (lectura.ok && lectura.apuestas > 0) Mostrar(1);

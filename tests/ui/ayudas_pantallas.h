@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QListWidget>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "engine/comandos.h"
 #include "fakes/carpeta_temporal.h"
@@ -28,6 +30,26 @@ T* Hijo(QObject* pantalla, const QString& nombre) {
 }
 
 using tanteo::Q;
+
+// A screen under test and its controls by name: clicked, or clicked in the middle (a check
+// box or an option button).
+template <class Pantalla>
+struct BancoPantalla {
+  template <class T = QWidget>
+  T* C(const QString& nombre) const {
+    return Hijo<T>(pantalla.get(), nombre);
+  }
+  void Pulsar(const QString& nombre) const { QTest::mouseClick(C(nombre), Qt::LeftButton); }
+  void Marcar(const QString& nombre) const {
+    auto* boton = C<QAbstractButton>(nombre);
+    QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+  }
+
+  std::unique_ptr<Pantalla> pantalla;
+};
+
+// The background a widget is drawn with, read from its picture just inside the border.
+inline QColor FondoPintado(QWidget* control) { return control->grab().toImage().pixelColor(3, 3); }
 
 // Runs `pasos` on the modal screen the next call opens, once it is up. A failed check must
 // not leave the screen waiting for a click: it is shut so the test can report.
@@ -68,7 +90,7 @@ struct VentanaConFiltros {
   ServiciosVentana servicios{plataforma, ui};
   ComandosPrincipal comandos{combinacion, ui, plataforma, servicios};
   FrmPrincipal ventana{comandos};
-  PantallasFiltrosQt pantallas{combinacion, comandos.estado, ui, &ventana};
+  PantallasFiltrosQt pantallas{combinacion, comandos.estado, ui, servicios.Jornada(), &ventana};
 };
 
 }  // namespace tanteo::pruebas

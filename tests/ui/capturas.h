@@ -29,7 +29,7 @@ inline bool Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre
   return ok;
 }
 
-// The CB by results screen, the two selection dialogs and the reduction screen.
+// The CB by results screen, the two selection dialogs, the reduction and probability screens.
 bool PantallasFiltros(Programa& programa, const QDir& carpeta);
 
 // The calculation window during a reduction, stopped by its button, and what it leaves.

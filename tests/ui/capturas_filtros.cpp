@@ -4,6 +4,7 @@
 #include "capturas.h"
 #include "ui/frm_aciertos_qt.h"
 #include "ui/frm_filtro_cbres_qt.h"
+#include "ui/frm_filtro_probabilidad_qt.h"
 #include "ui/frm_reduccion_qt.h"
 
 namespace tanteo::capturas {
@@ -63,6 +64,26 @@ bool PantallasFiltros(Programa& programa, const QDir& carpeta) {
   FrmReduccionQt reduccion(combinacion.reduccion, combinacion.lstFiltros, &programa.ventana);
   bien = Mostrada(reduccion, carpeta, QStringLiteral("reduccion")) && bien;
   reduccion.hide();
+
+  // Probability: the 90% most probable, from a table of realistic percentages.
+  FiltroProbabilidad& probabilidad = combinacion.filtros.probabilidad;
+  constexpr double kTabla[kEquipos][kSignos] = {{22.5, 35, 25, 17.5}, {30, 40, 20, 10}, {25, 35, 25, 15}, {35, 35, 20, 10},
+                                                {20, 30, 30, 20},     {30, 35, 25, 10}, {15, 30, 30, 25}, {40, 35, 15, 10},
+                                                {25, 40, 20, 15},     {30, 30, 25, 15}, {20, 35, 25, 20}, {35, 40, 15, 10}};
+  for (int e = 1; e <= kEquipos; ++e) {
+    for (int s = 0; s < kSignos; ++s) probabilidad.Porcentajes(e, s) = kTabla[e - 1][s];
+  }
+  probabilidad.TipoLimiteActivado = 1;
+  probabilidad.LimitePorcentaje = 90;
+  probabilidad.valorminimo = 1;
+  probabilidad.valormaximo = 5000;
+  FuentePorcentajesJornada fuente(programa.servicios.Jornada(), programa.comandos.estado.cboNumeroJornada,
+                                  programa.comandos.estado.cboTemporada, programa.interaccion);
+  FrmFiltroPROBABILIDADQt filtroProbabilidad(probabilidad, combinacion.lstFiltros, programa.comandos.estado.txtPartido,
+                                             combinacion.contadores.lblApuIniciales, programa.interaccion, fuente,
+                                             &programa.ventana);
+  bien = Mostrada(filtroProbabilidad, carpeta, QStringLiteral("filtro_probabilidad")) && bien;
+  filtroProbabilidad.hide();
   return bien;
 }
 
