@@ -153,5 +153,27 @@ TEST_F(OrdenesCli, Sistema) {
   EXPECT_EQ(Ejecutar({"sistema", "plantilla.txt", "10", "01", "22", "MM", "00", "-o", "x"}).estado, 2);
 }
 
+TEST_F(OrdenesCli, GenerarYOrdenar) {
+  std::string porcentajes;
+  for (int t = 0; t < 12; ++t) porcentajes += t == 0 ? "0 100 0 0\r\n" : "40 30 20 10\r\n";
+  Escribir("porcentajes.txt", porcentajes);
+  Salida s = Ejecutar({"generar", "porcentajes.txt", "500", "-o", "azar", "--semilla", "7"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida.substr(0, s.salida.find('\n')), "0% 100% 0% 0%");
+  const std::string primera = Leer(dir / "azar.TTO");
+  ASSERT_EQ(Ejecutar({"generar", "porcentajes.txt", "500", "-o", "otra", "--semilla", "7"}).estado, 0);
+  EXPECT_EQ(Leer(dir / "otra.TTO"), primera);
+  EXPECT_EQ(Ejecutar({"generar", "porcentajes.txt", "0", "-o", "x"}).errores,
+            "ERROR: EL Nº DE APUESTAS A GENERAR HA DE SER MAYOR QUE 0\n");
+
+  Escribir("tres.txt", "111111111111\r\n000000000000\r\nMMMMMMMMMMMM\r\n");
+  s = Ejecutar({"ordenar", "tres.txt", "porcentajes.txt", "menor", "1", "2", "orden"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.errores, "AVISO : Se han guardado 2 apuestas correctamente\n");
+  EXPECT_EQ(Ejecutar({"listar", "orden.TTO"}).salida, "MMMMMMMMMMMM\n111111111111\n");
+  EXPECT_EQ(Ejecutar({"ordenar", "tres.txt", "porcentajes.txt", "menor", "2", "4", "x"}).estado, 1);
+  EXPECT_EQ(Ejecutar({"ordenar", "tres.txt", "porcentajes.txt", "medio", "1", "2", "x"}).estado, 2);
+}
+
 }  // namespace
 }  // namespace tanteo
