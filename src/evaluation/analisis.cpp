@@ -1,12 +1,10 @@
 #include "evaluation/analisis.h"
 
 #include "engine/texto_numeros.h"
-#include "formats/informe_editor.h"
+#include "evaluation/informe_texto.h"
 
 namespace tanteo {
 namespace {
-
-constexpr std::string_view kFinLinea = "\r\n";
 
 // `texto` followed by spaces up to `ancho` characters. A longer text (a count of eight
 // digits in a sign column) keeps one space after it instead of breaking the report.
@@ -70,7 +68,7 @@ std::string FrmAnalisisLogica::Informe() const {
 }
 
 bool FrmAnalisisLogica::VerInforme(Plataforma& plataforma, Interaccion& interaccion) const {
-  return VerInformeEnEditor(kFicheroAnalisis, Informe() + std::string(kFinLinea), plataforma, interaccion);
+  return EscribirYAbrirInforme(plataforma, interaccion, kFicheroAnalisis, Informe() + std::string(kFinLinea));
 }
 
 }  // namespace tanteo

@@ -83,4 +83,10 @@ void AspectoConmutador(QLabel* conmutador, bool seleccionado) {
   conmutador->setStyleSheet(EstiloConmutador(seleccionado));
 }
 
+void ConservarSitio(QWidget* control) {
+  QSizePolicy sitio = control->sizePolicy();
+  sitio.setRetainSizeWhenHidden(true);
+  control->setSizePolicy(sitio);
+}
+
 }  // namespace tanteo

@@ -37,5 +37,7 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre);
 EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSize tamano, QWidget* padre);
 // The toggle's look, selected or not (EstiloConmutador).
 void AspectoConmutador(QLabel* conmutador, bool seleccionado);
+// A control that comes and goes keeps its room, so the screen does not jump when it shows.
+void ConservarSitio(QWidget* control);
 
 }  // namespace tanteo

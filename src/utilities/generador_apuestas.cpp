@@ -8,7 +8,7 @@
 #include "engine/texto_numeros.h"
 #include "formats/fichero_tto.h"
 #include "formats/ficheros_apuestas.h"
-#include "formats/informe_editor.h"
+#include "evaluation/informe_texto.h"
 
 namespace tanteo {
 namespace {
@@ -201,14 +201,14 @@ bool FrmGeneradorAleatoriasLogica::VerPorcentajesIniciales(Plataforma& plataform
   for (int t = 1; t <= kEquipos; ++t) {
     for (int s = 0; s < kSignos; ++s) {
       if (bloque(t, s).size() > kAnchoCampo) {
-        ErrorInforme("El porcentaje " + bloque(t, s) + " no cabe en su columna", interaccion);
+        interaccion.Error(ErrorGenerarInforme("El porcentaje " + bloque(t, s) + " no cabe en su columna"));
         return false;
       }
       informe += Campo(bloque(t, s), kAnchoCampo);
     }
     informe += "\r\n";
   }
-  return VerInformeEnEditor(kFicheroPorcentajesIniciales, informe + "\r\n", plataforma, interaccion);
+  return EscribirYAbrirInforme(plataforma, interaccion, kFicheroPorcentajesIniciales, informe + "\r\n");
 }
 
 bool FrmGeneradorAleatoriasLogica::VerPorcentajesGenerados(Plataforma& plataforma, Interaccion& interaccion) const {
@@ -220,7 +220,7 @@ bool FrmGeneradorAleatoriasLogica::VerPorcentajesGenerados(Plataforma& plataform
     }
     informe += "\r\n";
   }
-  return VerInformeEnEditor(kFicheroPorcentajesGenerados, informe + "\r\n", plataforma, interaccion);
+  return EscribirYAbrirInforme(plataforma, interaccion, kFicheroPorcentajesGenerados, informe + "\r\n");
 }
 
 std::string FrmGeneradorAleatoriasLogica::TipoSistemaGenerado() const {
