@@ -17,6 +17,10 @@ using tanteo::cli::Orden;
 constexpr std::array kOrdenes = {
     Orden{"listar", tanteo::cli::kUsoListar, tanteo::cli::OrdenListar},
     Orden{"convertir", tanteo::cli::kUsoConvertir, tanteo::cli::OrdenConvertir},
+    Orden{"algebra", tanteo::cli::kUsoAlgebra, tanteo::cli::OrdenAlgebra},
+    Orden{"sistema", tanteo::cli::kUsoSistema, tanteo::cli::OrdenSistema},
+    Orden{"generar", tanteo::cli::kUsoGenerar, tanteo::cli::OrdenGenerar},
+    Orden{"ordenar", tanteo::cli::kUsoOrdenar, tanteo::cli::OrdenOrdenar},
     Orden{"jornada", "jornada --jornada N --temporada AAAA/AAAA", tanteo::cli::OrdenJornada},
     Orden{"porcentajes", "porcentajes --jornada N --temporada AAAA/AAAA --tipo analisis|jugados|lae|mixto",
           tanteo::cli::OrdenPorcentajes},

@@ -39,4 +39,14 @@ inline constexpr std::string_view kUsoEscrutar = "escrutar FICHERO --ganadora CO
 int OrdenGarantias(const std::vector<std::string_view>& argumentos);  // orden_garantias.cpp
 inline constexpr std::string_view kUsoGarantias = "garantias --finales FICHERO (--base BASE.xml | --referencia FICHERO) [--informe SALIDA]";
 
+int OrdenAlgebra(const std::vector<std::string_view>& argumentos);  // orden_algebra.cpp
+inline constexpr std::string_view kUsoAlgebra =
+    "algebra suma|suma-sin-repetidas|interseccion|resta|ordenar FICHERO1 [FICHERO2] -o SALIDA [--descendente]";
+int OrdenSistema(const std::vector<std::string_view>& argumentos);  // orden_sistema.cpp
+inline constexpr std::string_view kUsoSistema = "sistema PLANTILLA R1 R2 R3 R4 R5 R6 -o SALIDA";
+int OrdenGenerar(const std::vector<std::string_view>& argumentos);  // orden_generar.cpp
+inline constexpr std::string_view kUsoGenerar = "generar PORCENTAJES N -o SALIDA [--semilla S]";
+int OrdenOrdenar(const std::vector<std::string_view>& argumentos);  // orden_ordenar.cpp
+inline constexpr std::string_view kUsoOrdenar = "ordenar APUESTAS PORCENTAJES mayor|menor INICIAL FINAL SALIDA";
+
 }  // namespace tanteo::cli

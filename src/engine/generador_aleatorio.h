@@ -15,6 +15,9 @@ class GeneradorAleatorio {
   void Sembrar(std::uint64_t semilla) { estado_ = kEstadoInicial ^ (semilla * 0xD1B54A32D192ED03ull); }
   // Next value in [0, 1).
   double Siguiente() { return static_cast<double>(Paso() >> 11) * 0x1.0p-53; }
+  // Next value in [0, 1) in single precision: 24 random bits, every float of the grid
+  // equally likely.
+  float SiguienteSimple() { return static_cast<float>(Paso() >> 40) * 0x1.0p-24f; }
   // Integer part of (Siguiente() x n + 1): a uniform integer 1..n, as the program draws positions.
   std::int64_t Entre1Y(std::int64_t n) { return static_cast<std::int64_t>(Siguiente() * static_cast<double>(n)) + 1; }
 

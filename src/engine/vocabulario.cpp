@@ -136,7 +136,10 @@ LineaDecodificada DecodificarApuesta(std::string_view linea, bool quitarSeparado
                                      ? linea.substr(2 * m, 2)
                                      : std::string_view{};
     const int i = IndiceCodigo(par);
-    if (i < 0) ++d.desconocidos;
+    if (i < 0) {
+      ++d.desconocidos;
+      d.mascaraDesconocidos |= static_cast<std::uint8_t>(1u << m);
+    }
     d.apuesta[m] = static_cast<std::uint8_t>(i < 0 ? 1 : i + 1);
   }
   return d;

@@ -65,11 +65,12 @@ std::string QuitarSeparadores(std::string_view texto);
 
 // Decoding one line of a bets file. A line shorter than twelve characters (before separator
 // removal) carries no bet. Pairs that are not one of the sixteen codes decode to "00" and are
-// counted in `desconocidos`.
+// counted in `desconocidos`; bit m - 1 of `mascaraDesconocidos` marks match m.
 struct LineaDecodificada {
   bool tieneApuesta = false;
   Apuesta apuesta{};
   int desconocidos = 0;
+  std::uint8_t mascaraDesconocidos = 0;
 };
 LineaDecodificada DecodificarApuesta(std::string_view linea, bool quitarSeparadores);
 

@@ -30,14 +30,20 @@ ResultadoLectura LeerFicheroTXT(const std::filesystem::path& ruta, TablaApuestas
       if (primera) separada = TieneSeparadores(linea);
       primera = false;
       const LineaDecodificada d = DecodificarApuesta(linea, separada);
-      if (!d.tieneApuesta) continue;
+      if (!d.tieneApuesta) {
+        ++r.lineasOmitidas;
+        continue;
+      }
       if (acumulador.Lleno()) {
         r.limiteSuperado = true;
         AvisarLimite(opciones);
         break;
       }
-      if (d.desconocidos > 0) r.caracteresDesconocidos = true;
       acumulador.Anadir(d.apuesta.data());
+      if (d.desconocidos > 0) {
+        r.caracteresDesconocidos = true;
+        if (opciones.desconocidos) opciones.desconocidos(acumulador.Cuenta(), d.mascaraDesconocidos);
+      }
     }
     r.apuestas = acumulador.Cuenta();
     r.descripcion = fichero.Error();

@@ -1,6 +1,7 @@
 #include "formats/ficheros_apuestas.h"
 
 #include <cctype>
+#include <utility>
 
 #include "formats/fichero_tto.h"
 #include "formats/fichero_txt.h"
@@ -12,6 +13,16 @@ DialogoFichero DialogoAbrirApuestas() {
   d.titulo = "Abrir Fichero";
   d.filtro = kFiltroAbrirApuestas;
   d.filtroInicial = 2;
+  return d;
+}
+
+DialogoFichero DialogoGuardarApuestas(std::string nombreInicial) {
+  DialogoFichero d;
+  d.titulo = "Guardar Combinación";
+  d.filtro = kFiltroGuardarApuestas;
+  d.filtroInicial = 1;
+  d.nombreInicial = std::move(nombreInicial);
+  d.confirmarSobrescritura = true;
   return d;
 }
 

@@ -18,6 +18,14 @@ inline constexpr std::string_view kFiltroAbrirApuestas =
 // "Abrir Fichero", TXT and TTO files, the TTO entry preselected.
 DialogoFichero DialogoAbrirApuestas();
 
+inline constexpr std::string_view kFiltroGuardarApuestas = "Fichero de TANTEO (*.TTO)|*.TTO|Todos los archivos (*.*)|*.*|";
+
+// The caption of the waiting panel while bets are saved.
+inline constexpr std::string_view kTextoGuardando = "Guardando por favor espere ...";
+
+// "Guardar Combinación": TTO files first, asking before overwriting, proposing `nombreInicial`.
+DialogoFichero DialogoGuardarApuestas(std::string nombreInicial);
+
 // Whether the extension of the file name (the text after its last ".") is "TTO", in any case.
 bool EsFicheroTTO(std::string_view ruta);
 

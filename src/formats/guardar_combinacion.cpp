@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "formats/fichero_tto.h"
+#include "formats/ficheros_apuestas.h"
 #include "formats/nombres_fichero.h"
 
 namespace tanteo {
@@ -23,13 +24,7 @@ CombinacionGuardada GuardarApuestasCombinacion(Combinacion& combinacion, std::in
   CombinacionGuardada guardada;
   const std::string cabecera = TipoSistemaVistaActiva(combinacion.base);
 
-  DialogoFichero dialogo;
-  dialogo.titulo = "Guardar Combinación";
-  dialogo.filtro = kFiltroGuardarCombinacion;
-  dialogo.filtroInicial = 1;
-  dialogo.nombreInicial = CambiarExtension(ficheroXML, ".TTO");
-  dialogo.confirmarSobrescritura = true;
-  const auto elegido = interaccion.GuardarFichero(dialogo);
+  const auto elegido = interaccion.GuardarFichero(DialogoGuardarApuestas(CambiarExtension(ficheroXML, ".TTO")));
   if (!elegido) return guardada;
   guardada.elegido = true;
   guardada.rutaTTO = CambiarExtension(*elegido, ".TTO");

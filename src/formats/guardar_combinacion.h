@@ -10,11 +10,10 @@
 #include "engine/combinacion.h"
 #include "engine/interaccion.h"
 #include "engine/progreso.h"
+#include "formats/ficheros_apuestas.h"
 
 namespace tanteo {
 
-inline constexpr std::string_view kFiltroGuardarCombinacion = "Fichero de TANTEO (*.TTO)|*.TTO|Todos los archivos (*.*)|*.*|";
-inline constexpr std::string_view kTextoGuardando = "Guardando por favor espere ...";
 
 // Writes the combination's XML base file at the given path (".xml" beside the bets file);
 // false when it could not be written (the writer has told the player).

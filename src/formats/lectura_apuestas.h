@@ -22,6 +22,10 @@ struct OpcionesLectura {
   // count and before its bets, for a TXT file where the bet beyond the limit is met.
   // Without it the result's limiteSuperado is all the caller learns.
   Interaccion* avisos = nullptr;
+  // TXT files: called for every stored bet that had pairs which are no result code, with
+  // its row and the matches concerned (bit m - 1 for match m), for readers that must tell
+  // those "00" from real ones.
+  std::function<void(std::int32_t fila, std::uint8_t partidos)> desconocidos = {};
 };
 
 struct ResultadoLectura {
@@ -30,6 +34,7 @@ struct ResultadoLectura {
   std::int32_t apuestas = 0;            // bets stored in rows 1..apuestas of the destination
   bool limiteSuperado = false;          // the file held more than 16,777,216 bets; the first were kept
   bool caracteresDesconocidos = false;  // a TXT pair that is no result code was read as "00"
+  std::int32_t lineasOmitidas = 0;      // TXT lines too short to hold a bet
 };
 
 inline constexpr std::string_view kAvisoLimiteApuestas = "SOLO SE PUEDEN IMPORTAR 16.777.216 APUESTAS";

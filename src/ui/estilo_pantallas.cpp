@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/colores_qt.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/recursos.h"
 
 namespace tanteo {
@@ -66,6 +68,19 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre) {
   lbl->setAlignment(Qt::AlignCenter);
   lbl->setFixedSize(22, 24);
   return lbl;
+}
+
+EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSize tamano, QWidget* padre) {
+  auto* lbl = new EtiquetaPulsable(leyenda, padre);
+  lbl->setObjectName(nombre);
+  lbl->setFixedSize(tamano);
+  lbl->setAlignment(Qt::AlignCenter);
+  AspectoConmutador(lbl, false);
+  return lbl;
+}
+
+void AspectoConmutador(QLabel* conmutador, bool seleccionado) {
+  conmutador->setStyleSheet(EstiloConmutador(seleccionado));
 }
 
 void ConservarSitio(QWidget* control) {

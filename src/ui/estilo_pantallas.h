@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -11,6 +12,8 @@ class QPushButton;
 class QWidget;
 
 namespace tanteo {
+
+class EtiquetaPulsable;
 
 // The style sheet of a modal screen.
 QString EstiloPantallas();
@@ -30,6 +33,10 @@ QPushButton* BotonCabecera(const QString& nombre, const QString& texto, QWidget*
 // A round-cornered number label, as the main window numbers its matches.
 QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre);
 
+// A result or sign toggle of `tamano`, unselected.
+EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSize tamano, QWidget* padre);
+// The toggle's look, selected or not (EstiloConmutador).
+void AspectoConmutador(QLabel* conmutador, bool seleccionado);
 // A control that comes and goes keeps its room, so the screen does not jump when it shows.
 void ConservarSitio(QWidget* control);
 

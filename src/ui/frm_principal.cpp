@@ -25,6 +25,7 @@
 
 #include "engine/texto_numeros.h"
 #include "ui/colores_qt.h"
+#include "ui/estilo_pantallas.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/frm_acerca_de.h"
 #include "ui/frm_autor.h"
@@ -113,13 +114,8 @@ QGridLayout* RejillaVista(QFrame* vista, const char* nombre) {
   return rejilla;
 }
 
-EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QWidget* padre) {
-  auto* lbl = new EtiquetaPulsable(leyenda, padre);
-  lbl->setObjectName(nombre);
-  lbl->setFixedSize(kAnchoCelda, kAltoFila);
-  lbl->setAlignment(Qt::AlignCenter);
-  lbl->setStyleSheet(EstiloConmutador(false));
-  return lbl;
+EtiquetaPulsable* ConmutadorBase(const QString& leyenda, const QString& nombre, QWidget* padre) {
+  return Conmutador(leyenda, nombre, QSize(kAnchoCelda, kAltoFila), padre);
 }
 
 QLabel* Contador(const char* nombre, QWidget* padre) {
@@ -486,7 +482,7 @@ QWidget* FrmPrincipal::CrearVistaResultados() {
                      0, 0, 1, kResultados);
   for (int m = 1; m <= kPartidos; ++m) {
     for (int r = 1; r <= kResultados; ++r) {
-      EtiquetaPulsable* lbl = Conmutador(Q(LeyendaResultado(r)), Indexado(("lblPartido" + std::to_string(m)).c_str(), r - 1),
+      EtiquetaPulsable* lbl = ConmutadorBase(Q(LeyendaResultado(r)), Indexado(("lblPartido" + std::to_string(m)).c_str(), r - 1),
                                          picBASEporRESULTADOS_);
       connect(lbl, &EtiquetaPulsable::pulsada, this,
               [this, m, r] { Ejecutar([this, m, r] { combinacion_.AlternarResultado(m, r); }); });
@@ -512,7 +508,7 @@ QWidget* FrmPrincipal::CrearVistaPronostico() {
     const int fila = (t + 1) / 2;
     const int columna0 = t % 2 == 1 ? 0 : kSignos + 1;
     for (int s = 0; s < kSignos; ++s) {
-      EtiquetaPulsable* lbl = Conmutador(QString(QLatin1Char(TextoSigno(s))),
+      EtiquetaPulsable* lbl = ConmutadorBase(QString(QLatin1Char(TextoSigno(s))),
                                          Indexado(("lblSigno" + std::to_string(s)).c_str(), t - 1), picBASEporPRONOSTICO_);
       connect(lbl, &EtiquetaPulsable::pulsada, this,
               [this, t, s] { Ejecutar([this, t, s] { combinacion_.AlternarSigno(t, s); }); });

@@ -1,5 +1,6 @@
 #include "ui/servicios_ventana.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -14,6 +15,9 @@
 #include "matchday/selectores.h"
 #include "matchday/servicio_predeterminado.h"
 #include "ui/frm_alazar.h"
+#include "ui/frm_algebra.h"
+#include "ui/frm_visualizar.h"
+#include "ui/frm_sistemas_propios.h"
 #include "ui/frm_analisis.h"
 #include "ui/frm_cargar_jornada.h"
 #include "ui/frm_escrutar.h"
@@ -58,7 +62,7 @@ ServiciosVentana::ServiciosVentana(Plataforma& plataforma, Interaccion& interacc
 bool ServiciosVentana::Disponible(Funcion funcion) const {
   return funcion == Funcion::CargarPartidos || funcion == Funcion::Calculo || funcion == Funcion::Importacion || funcion == Funcion::GuardarApuestas ||
          funcion == Funcion::BaseAlAzar || funcion == Funcion::Analisis || funcion == Funcion::Garantias ||
-         funcion == Funcion::Escrutinio;
+         funcion == Funcion::Escrutinio || funcion == Funcion::SistemasPropios;
 }
 
 void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
@@ -78,6 +82,14 @@ void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   });
   ventana.PonerAccion(QStringLiteral("menuInformeApuestasEliminadas"),
                       [this] { VerInformeEliminadas(ventana_->Comandos().combinacion, plataforma_, interaccion_); });
+  ventana.PonerAccion(QStringLiteral("menuAlgebra"), [this] {
+    FrmAlgebra pantalla(interaccion_, ventana_);
+    pantalla.exec();
+  });
+  ventana.PonerAccion(QStringLiteral("menuVisualizarArchivo"), [this] {
+    FrmVisualizar pantalla(interaccion_, ventana_);
+    pantalla.exec();
+  });
 }
 
 FrmPrincipal& ServiciosVentana::Ventana() const {
@@ -173,16 +185,29 @@ bool ServiciosVentana::EscribirFichero(const std::filesystem::path& fichero, std
 // The screen works on its own copy of the main window's matchday controls; what it hands
 // back replaces the window's names first and its selections second, as set by the program
 // rather than picked, so no new fetch replaces the names just handed back.
-void ServiciosVentana::CargarJornada() {
+void ServiciosVentana::CargarJornada() { CargarJornada(Ventana().Comandos().estado.txtPartido); }
+
+void ServiciosVentana::CargarJornada(std::array<std::string, kEquipos>& nombres) {
   FrmPrincipal& ventana = Ventana();
   EstadoPrincipal& estado = ventana.Comandos().estado;
   ControlesJornada principal{estado.cboNumeroJornada, estado.cboTemporada, {}};
-  for (int e = 1; e <= kEquipos; ++e) principal.txtPartido.nombre[e] = estado.txtPartido[e - 1];
-  FrmCargarJornada pantalla(principal, *servicioJornada_, plataforma_, interaccion_, &ventana);
+  for (int e = 1; e <= kEquipos; ++e) principal.txtPartido.nombre[e] = nombres[e - 1];
+  FrmCargarJornada pantalla(principal, *servicioJornada_, plataforma_, interaccion_, QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : &ventana);
   if (pantalla.exec() != QDialog::Accepted) return;
-  for (int e = 1; e <= kEquipos; ++e) estado.txtPartido[e - 1] = principal.txtPartido.nombre[e];
+  for (int e = 1; e <= kEquipos; ++e) nombres[e - 1] = principal.txtPartido.nombre[e];
   estado.cboNumeroJornada.indice = principal.cboNumeroJornada.indice;
   estado.cboTemporada.indice = principal.cboTemporada.indice;
+}
+
+void ServiciosVentana::SistemasPropios() {
+  if (ventana_ == nullptr || azar_ == nullptr) return;
+  EstadoPrincipal& estado = ventana_->Comandos().estado;
+  FrmSistemasPropios pantalla(
+      estado.txtPartido, estado.ficheroXML,
+      [this](std::array<std::string, kEquipos>& nombres) { CargarJornada(nombres); }, *azar_, plataforma_,
+      interaccion_, ventana_);
+  pantalla.exec();
+  estado.txtPartido = pantalla.Equipos();
 }
 
 }  // namespace tanteo

@@ -47,9 +47,11 @@ class ServiciosVentana : public ServiciosPrincipal {
   void Analisis() override;
   void Garantias() override;
   void Escrutinio(std::int32_t ApuestasAESCRUTAR) override;
-  void SistemasPropios() override {}
+  void SistemasPropios() override;
   // "Cargar Jornada" over the main window's selectors and team names.
   void CargarJornada();
+  // The same over the main window's selectors and the names of another screen.
+  void CargarJornada(std::array<std::string, kEquipos>& nombres);
 
   bool EscribirFichero(const std::filesystem::path& fichero, std::string_view contenido) override;
 

@@ -118,6 +118,72 @@ TEST_F(OrdenesCli, ErroresYUso) {
   EXPECT_NE(ayuda.salida.find("convertir ENTRADA SALIDA [--cabecera TEXTO]"), std::string::npos);
 }
 
+TEST_F(OrdenesCli, Algebra) {
+  Escribir("uno.txt", "000000000001\r\n000000000102\r\n000000000102\r\n");
+  Escribir("dos.txt", "000000000102\r\nMM0000000000\r\n");
+  Salida s = Ejecutar({"algebra", "resta", "uno.txt", "dos.txt", "-o", "res.final.tto"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida,
+            "Proceso de RESTA de ficheros (fichero 1 - fichero 2) terminado CORRECTAMENTE\nNº Apuestas Totales: 1\n");
+  EXPECT_EQ(Ejecutar({"listar", "res.final.TTO"}).salida, "000000000001\n");
+
+  s = Ejecutar({"algebra", "ordenar", "uno.txt", "-o", "orden", "--descendente"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(Ejecutar({"listar", "orden.TTO"}).salida, "000000000102\n000000000001\n");
+
+  s = Ejecutar({"algebra", "interseccion", "uno.txt", "nada.txt", "-o", "x"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores.rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u) << s.errores;
+  Escribir("otro.txt", "222222222222\r\n");
+  s = Ejecutar({"algebra", "interseccion", "uno.txt", "otro.txt", "-o", "x"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores, "AVISO: Se han generado 0 apuestas, no se puede guardar el fichero final\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.TTO"));
+
+  for (const std::vector<std::string>& uso : std::vector<std::vector<std::string>>{
+           {"algebra", "suma", "uno.txt", "-o", "x"},
+           {"algebra", "ordenar", "uno.txt", "dos.txt", "-o", "x"},
+           {"algebra", "multiplicar", "uno.txt", "dos.txt", "-o", "x"},
+           {"algebra", "suma", "uno.txt", "dos.txt"},
+           {"algebra", "suma", "uno.txt", "dos.txt", "-o", "x", "--descendente"}}) {
+    EXPECT_EQ(Ejecutar(uso).estado, 2) << uso[1] << " " << uso.size();
+  }
+}
+
+TEST_F(OrdenesCli, Sistema) {
+  Escribir("plantilla.txt", "000000000000\r\n110000000000\r\n000000000000\r\n");
+  Salida s = Ejecutar({"sistema", "plantilla.txt", "10", "01", "22,10", "MM", "00", "21", "-o", "propio"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(Ejecutar({"listar", "propio.TTO"}).salida, "100110MM0021\n100122MM0021\n100110MM0021\n");
+  s = Ejecutar({"sistema", "plantilla.txt", "10", "01", "22", "MM", "00", "21", "-o", "x"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.errores, "ERROR: El Sistema creado NO coincide con el sistema importado\n");
+  EXPECT_EQ(Ejecutar({"sistema", "plantilla.txt", "10", "01", "2-2", "MM", "00", "21", "-o", "x"}).estado, 2);
+  EXPECT_EQ(Ejecutar({"sistema", "plantilla.txt", "10", "01", "22", "MM", "00", "-o", "x"}).estado, 2);
+}
+
+TEST_F(OrdenesCli, GenerarYOrdenar) {
+  std::string porcentajes;
+  for (int t = 0; t < 12; ++t) porcentajes += t == 0 ? "0 100 0 0\r\n" : "40 30 20 10\r\n";
+  Escribir("porcentajes.txt", porcentajes);
+  Salida s = Ejecutar({"generar", "porcentajes.txt", "500", "-o", "azar", "--semilla", "7"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.salida.substr(0, s.salida.find('\n')), "0% 100% 0% 0%");
+  const std::string primera = Leer(dir / "azar.TTO");
+  ASSERT_EQ(Ejecutar({"generar", "porcentajes.txt", "500", "-o", "otra", "--semilla", "7"}).estado, 0);
+  EXPECT_EQ(Leer(dir / "otra.TTO"), primera);
+  EXPECT_EQ(Ejecutar({"generar", "porcentajes.txt", "0", "-o", "x"}).errores,
+            "ERROR: EL Nº DE APUESTAS A GENERAR HA DE SER MAYOR QUE 0\n");
+
+  Escribir("tres.txt", "111111111111\r\n000000000000\r\nMMMMMMMMMMMM\r\n");
+  s = Ejecutar({"ordenar", "tres.txt", "porcentajes.txt", "menor", "1", "2", "orden"});
+  ASSERT_EQ(s.estado, 0) << s.errores;
+  EXPECT_EQ(s.errores, "AVISO : Se han guardado 2 apuestas correctamente\n");
+  EXPECT_EQ(Ejecutar({"listar", "orden.TTO"}).salida, "MMMMMMMMMMMM\n111111111111\n");
+  EXPECT_EQ(Ejecutar({"ordenar", "tres.txt", "porcentajes.txt", "menor", "2", "4", "x"}).estado, 1);
+  EXPECT_EQ(Ejecutar({"ordenar", "tres.txt", "porcentajes.txt", "medio", "1", "2", "x"}).estado, 2);
+}
+
 // A 3-3-3-3-3-3 base with one CB that keeps at most one hit among matches 1 to 3.
 constexpr std::string_view kBaseCalcular =
     "<XML><BASE><NumeroJornada valor='5' /><Temporada valor='2025/2026' />"

@@ -9,6 +9,7 @@
 #include "fakes/interaccion_guionizada.h"
 #include "fakes/progreso_registrado.h"
 #include "formats/fichero_tto.h"
+#include "formats/ficheros_apuestas.h"
 
 namespace tanteo {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Guardado, EscribeLasFinalesConLaCabeceraDeLaVistaYElXMLAlLado) {
 
   ASSERT_EQ(ui.dialogos.size(), 1u);
   EXPECT_EQ(ui.dialogos[0].titulo, "Guardar Combinación");
-  EXPECT_EQ(ui.dialogos[0].filtro, kFiltroGuardarCombinacion);
+  EXPECT_EQ(ui.dialogos[0].filtro, kFiltroGuardarApuestas);
   EXPECT_EQ(ui.dialogos[0].filtroInicial, 1);
   EXPECT_EQ(ui.dialogos[0].nombreInicial, "Sin guardar.TTO");
   EXPECT_TRUE(ui.dialogos[0].confirmarSobrescritura);

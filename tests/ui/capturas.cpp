@@ -33,14 +33,6 @@ void Timer1Parado(QWidget& ventana) {
   }
 }
 
-// The same dots and draws on every run, so the pictures change only when the screens do.
-class PlataformaFija : public tanteo::PlataformaQt {
- public:
-  std::uint64_t SemillaReloj() override { return semilla_++; }
-
- private:
-  std::uint64_t semilla_ = 20240714;
-};
 
 // Final bets as a conditioned run leaves them: the bets of a base with a few results per
 // match, each kept with a chance that favours some results over others.
@@ -145,7 +137,7 @@ int main(int argc, char* argv[]) {
   ventana.Refrescar();
   bien = Guardar(ventana, carpeta, QStringLiteral("principal_vista_pronostico")) && bien;
 
-  PlataformaFija fija;
+  tanteo::capturas::PlataformaFija fija;
   tanteo::FrmAcercaDe acercaDe(fija, &ventana);
   acercaDe.show();
   for (int paso = 0; paso < 20; ++paso) acercaDe.Avanzar();
@@ -184,5 +176,6 @@ int main(int argc, char* argv[]) {
   bien = tanteo::capturas::PantallaJornada(programa, carpeta) && bien;
   bien = tanteo::capturas::BaseXMLAbierta(programa, carpeta) && bien;
   bien = tanteo::capturas::PantallasEvaluacion(programa, carpeta) && bien;
+  bien = tanteo::capturas::PantallasUtilidades(programa, carpeta) && bien;
   return bien ? 0 : 1;
 }

@@ -6,9 +6,19 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "ui/plataforma_qt.h"
 #include "ui/programa.h"
 
 namespace tanteo::capturas {
+
+// The same dots and draws on every run, so the pictures change only when the screens do.
+class PlataformaFija : public PlataformaQt {
+ public:
+  std::uint64_t SemillaReloj() override { return semilla_++; }
+
+ private:
+  std::uint64_t semilla_ = 20240714;
+};
 
 // Writes `ventana` as CARPETA/nombre.png and says so; false when it could not be written.
 inline bool Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre) {
@@ -33,5 +43,8 @@ bool BaseXMLAbierta(Programa& programa, const QDir& carpeta);
 
 // The guarantees after a calculation, and the scrutiny of the final bets and of a file.
 bool PantallasEvaluacion(Programa& programa, const QDir& carpeta);
+
+// The utility screens with files loaded and worked on.
+bool PantallasUtilidades(Programa& programa, const QDir& carpeta);
 
 }  // namespace tanteo::capturas

@@ -224,8 +224,7 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Menu(QStringLiteral("menuGeneradorApuestas"))->text(), QStringLiteral("Generador de Apuestas por %"));
 
     // Screens of other parts of the program: off until they are provided, then on.
-    for (const char* pendiente : {"menuVisualizarArchivo", "menuAlgebra", "menuGeneradorApuestas",
-                                  "menuOrdenarFicheroProbabilidad"}) {
+    for (const char* pendiente : {"menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
       QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
     }
     // The two reports write their file and open it.
@@ -237,13 +236,17 @@ class PruebaFrmPrincipal : public QObject {
     // The XML base file's commands.
     for (const char* base : {"menuAbrirBaseXML", "menuGuardarBaseXML"}) QVERIFY2(b.Menu(QString::fromLatin1(base))->isEnabled(), base);
     for (const char* base : {"lblMenu_1", "imgIco_1", "lblMenu_2"}) QVERIFY2(b.Habilitado(QString::fromLatin1(base)), base);
+    // The utilities the window's services provide.
+    for (const char* utilidad : {"menuVisualizarArchivo", "menuAlgebra", "menuSistemasPropios"}) {
+      QVERIFY2(b.Menu(QString::fromLatin1(utilidad))->isEnabled(), utilidad);
+    }
     QVERIFY(b.Habilitado(QStringLiteral("cmdCargarJornada")));
     int abiertas = 0;
-    b.ventana->PonerAccion(QStringLiteral("menuAlgebra"), [&] { ++abiertas; });
+    b.ventana->PonerAccion(QStringLiteral("menuVerResumenFiltros"), [&] { ++abiertas; });
     b.ventana->PonerAccion(QStringLiteral("lblMenu_1"), [&] { ++abiertas; });
-    QVERIFY(b.Menu(QStringLiteral("menuAlgebra"))->isEnabled());
+    QVERIFY(b.Menu(QStringLiteral("menuVerResumenFiltros"))->isEnabled());
     QVERIFY(b.Habilitado(QStringLiteral("imgIco_1")));
-    b.Menu(QStringLiteral("menuAlgebra"))->trigger();
+    b.Menu(QStringLiteral("menuVerResumenFiltros"))->trigger();
     b.Pulsar(QStringLiteral("lblMenu_1"));
     QCOMPARE(abiertas, 2);
 
