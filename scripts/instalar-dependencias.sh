@@ -10,6 +10,8 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils xvfb xauth
   fonts-dejavu-core
+  # the Debian package of the README: its library dependencies (dpkg-shlibdeps)
+  dpkg-dev file
 )
 
 faltan=()
