@@ -15,6 +15,8 @@ if [ "$(id -u)" -eq 0 ]; then como=(); else como=(sudo); fi
 if [ "$(id -u)" -eq 0 ] && ! command -v sudo >/dev/null; then sudo() { "$@"; }; fi
 # No one answers apt's questions here.
 apt_si=$(mktemp)
+casa=$(mktemp -d)
+trap 'rm -rf "$casa" "$apt_si"' EXIT
 echo 'APT::Get::Assume-Yes "true";' >"$apt_si"
 export APT_CONFIG=$apt_si DEBIAN_FRONTEND=noninteractive
 
@@ -45,12 +47,15 @@ paso "lintian"
 lintian --fail-on error --info "$paquete"
 
 paso "lo instalado"
-for f in /usr/bin/tanteo /usr/bin/tanteo-cli /usr/share/tanteo/servicio/README.md \
-  /usr/share/applications/es.tanteo.Tanteo.desktop /usr/share/metainfo/es.tanteo.Tanteo.metainfo.xml \
-  /usr/share/icons/hicolor/scalable/apps/tanteo.svg /usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/tanteo.png \
-  /usr/share/man/man1/tanteo.1.gz /usr/share/man/man1/tanteo-cli.1.gz /usr/share/doc/tanteo/tanteo.html; do
-  [ -f "$f" ] || falla "el paquete no ha instalado $f"
+contenido=$(dpkg-deb --contents "$paquete")
+for f in usr/bin/tanteo usr/bin/tanteo-cli usr/share/tanteo/servicio/README.md \
+  usr/share/applications/es.tanteo.Tanteo.desktop usr/share/metainfo/es.tanteo.Tanteo.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/tanteo.svg usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/tanteo.png \
+  usr/share/man/man1/tanteo.1.gz usr/share/man/man1/tanteo-cli.1.gz \
+  usr/share/doc/tanteo/{tanteo.html,copyright,changelog.gz}; do
+  grep -q " \./$f\$" <<<"$contenido" || falla "el paquete no tiene /$f"
 done
+[ "$(command -v tanteo)" = /usr/bin/tanteo ] || falla "tanteo no está en el PATH"
 [ "$(command -v tanteo-cli)" = /usr/bin/tanteo-cli ] || falla "tanteo-cli no está en el PATH"
 if grep -qF "$fuentes" /usr/bin/tanteo /usr/bin/tanteo-cli; then
   falla "los programas instalados nombran la carpeta de las fuentes"
@@ -60,12 +65,11 @@ appstreamcli validate --no-net /usr/share/metainfo/es.tanteo.Tanteo.metainfo.xml
 for captura in $(grep -o '/capturas/[^<]*\.png' /usr/share/metainfo/es.tanteo.Tanteo.metainfo.xml); do
   [ -f "docs$captura" ] || falla "la descripción AppStream muestra docs$captura, que no existe"
 done
-MANWIDTH=80 man --warnings -E UTF-8 tanteo-cli 2>&1 >/dev/null | (! grep .) || falla "avisos al mostrar man tanteo-cli"
-MANWIDTH=80 man --warnings -E UTF-8 tanteo 2>&1 >/dev/null | (! grep .) || falla "avisos al mostrar man tanteo"
+for pagina in build/default/paquete/tanteo.1 build/default/paquete/tanteo-cli.1; do
+  MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 >/dev/null | (! grep .) || falla "avisos al mostrar $pagina"
+done
 
 # From a folder outside the source tree, as a player: no service address, a fresh home.
-casa=$(mktemp -d)
-trap 'rm -rf "$casa" "$apt_si"' EXIT
 cd "$casa"
 export HOME=$casa
 unset TANTEO_SERVICIO XDG_DATA_HOME QT_QPA_PLATFORM
