@@ -2,7 +2,7 @@
 # CI, after the tests: the README's install block run as a new user would, then the installed
 # program tried from outside the source tree (tanteo-cli on the installed sample data, the
 # window under Xvfb, its menu entry and AppStream description, lintian on the package), and
-# the package removed. Needs the build of the README's test command.
+# the package removed. Runs after the release build of .ci/run, which it packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuentes=$PWD
@@ -31,15 +31,15 @@ if [ ${#faltan[@]} -gt 0 ]; then
 fi
 
 paso "instalar como paquete (README)"
-comando='bash scripts/instalar-dependencias.sh && cmake --preset default && cmake --build --preset default --target package && sudo apt-get install ./build/default/tanteo_*.deb'
+comando='bash scripts/instalar-dependencias.sh && cmake --preset release && cmake --build --preset release --target package && sudo apt-get install ./build/release/tanteo_*.deb'
 grep -qxF "$comando" README.md || falla "README.md no tiene la orden «Instalar como paquete» que prueba CI"
 # A package left by an earlier run would make apt keep it instead of installing this build.
 if dpkg-query -W -f='${Status}' tanteo 2>/dev/null | grep -q 'install ok installed'; then
   "${como[@]}" apt-get remove -qq tanteo >/dev/null
 fi
-rm -f build/default/tanteo_*.deb
+rm -f build/release/tanteo_*.deb
 eval "$comando"
-paquete=$(ls build/default/tanteo_*.deb)
+paquete=$(ls build/release/tanteo_*.deb)
 [ "$(wc -l <<<"$paquete")" -eq 1 ] || falla "se esperaba un solo paquete: $paquete"
 dpkg-deb --field "$paquete"
 
@@ -65,7 +65,7 @@ appstreamcli validate --no-net /usr/share/metainfo/es.tanteo.Tanteo.metainfo.xml
 for captura in $(grep -o '/capturas/[^<]*\.png' /usr/share/metainfo/es.tanteo.Tanteo.metainfo.xml); do
   [ -f "docs$captura" ] || falla "la descripción AppStream muestra docs$captura, que no existe"
 done
-for pagina in build/default/paquete/tanteo.1 build/default/paquete/tanteo-cli.1; do
+for pagina in build/release/paquete/tanteo.1 build/release/paquete/tanteo-cli.1; do
   MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 >/dev/null | (! grep .) || falla "avisos al mostrar $pagina"
 done
 
@@ -81,7 +81,7 @@ cat equipos.txt
 [ "$(grep -c . equipos.txt)" -eq 12 ] || falla "tanteo-cli jornada no ha dado doce equipos"
 
 paso "tanteo instalado bajo Xvfb"
-captura=$fuentes/build/default/paquete/ventana_instalada.png
+captura=$fuentes/build/release/paquete/ventana_instalada.png
 rm -f "$captura"
 # Closed last on a sample matchday: the start-up loads its teams from the installed data, and
 # the shut-down writes the file anew.
@@ -96,7 +96,7 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   for _ in $(seq 100); do kill -0 $programa 2>/dev/null || break; sleep 0.1; done
   if kill -0 $programa 2>/dev/null; then echo "tanteo no se ha cerrado" >&2; kill $programa; exit 1; fi
   wait $programa
-' "$fuentes/build/default/tests/ui/tanteo_ventana_x11" "$captura" || falla "tanteo no ha mostrado su ventana o no ha salido bien al cerrarla"
+' "$fuentes/build/release/tests/ui/tanteo_ventana_x11" "$captura" || falla "tanteo no ha mostrado su ventana o no ha salido bien al cerrarla"
 [ "$configuracion" -nt antes ] || falla "tanteo se ha cerrado sin guardar su configuración"
 echo "captura de la ventana: $captura"
 

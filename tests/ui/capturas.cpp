@@ -84,6 +84,7 @@ int main(int argc, char* argv[]) {
 
   tanteo::Programa programa;
   auto& [combinacion, interaccion, plataforma, azar, servicios, comandos, ventana, pantallasFiltros] = programa;
+  azar.Reiniciar();  // the same pictures on every run
   ventana.show();
   if (!QTest::qWaitForWindowExposed(&ventana)) return 1;
 
@@ -181,5 +182,7 @@ int main(int argc, char* argv[]) {
   bien = tanteo::capturas::PantallasFiltros(programa, carpeta) && bien;
   bien = tanteo::capturas::VentanaCalculo(programa, carpeta) && bien;
   bien = tanteo::capturas::PantallaJornada(programa, carpeta) && bien;
+  bien = tanteo::capturas::BaseXMLAbierta(programa, carpeta) && bien;
+  bien = tanteo::capturas::PantallasEvaluacion(programa, carpeta) && bien;
   return bien ? 0 : 1;
 }
