@@ -3,11 +3,8 @@
 // filter's pass is timed; the marks are cleared between iterations.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "conditions/cb_resultados.h"
-#include "engine/base_pronostico.h"
-#include "engine/progreso.h"
+#include "espacio_completo.h"
 
 namespace {
 
@@ -21,35 +18,11 @@ tanteo::FiltroCBResultados CienCB(int primerAceptado) {
   return filtro;
 }
 
-tanteo::AlmacenApuestas& EspacioCompleto() {
-  static tanteo::AlmacenApuestas apuestas = [] {
-    tanteo::AlmacenApuestas a;
-    tanteo::BasePronostico base;
-    base.SeleccionarTodo();
-    a.TotalApuestas = base.Recuento();
-    a.ApuestasSistema.Redimensionar(a.TotalApuestas);
-    tanteo::DesarrollarBase(base.ConstruirBase(), a.ApuestasSistema, a.TotalApuestas);
-    tanteo::ContarFrecuencias(a.ApuestasSistema, a.TotalApuestas, a.FrecuenciaResultados);
-    tanteo::DerivarResultadosPartido(a.FrecuenciaResultados, a.ResultadosPartido, a.NumResultados);
-    return a;
-  }();
-  return apuestas;
-}
-
 void Medir(benchmark::State& estado, int primerAceptado) {
   const tanteo::FiltroCBResultados filtro = CienCB(primerAceptado);
-  tanteo::AlmacenApuestas& a = EspacioCompleto();
-  tanteo::ProgresoNulo progreso;
-  std::int32_t eliminadas = 0;
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    a.MarcasEliminacion.assign(static_cast<std::size_t>(a.TotalApuestas), 0);
-    estado.ResumeTiming();
-    eliminadas = tanteo::EvaluarFiltroCBResultados(filtro, a, progreso);
-    benchmark::DoNotOptimize(eliminadas);
-    benchmark::ClobberMemory();
-  }
-  estado.counters["eliminadas"] = static_cast<double>(eliminadas);
+  tanteo::medidas::MedirFiltro(estado, [&filtro](tanteo::AlmacenApuestas& a, tanteo::Progreso& p) {
+    return tanteo::EvaluarFiltroCBResultados(filtro, a, p);
+  });
 }
 
 void BM_CBResultados100Selectivos(benchmark::State& estado) { Medir(estado, 1); }

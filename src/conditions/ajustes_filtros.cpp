@@ -1,7 +1,5 @@
 #include "conditions/ajustes_filtros.h"
 
-#include <algorithm>
-
 namespace tanteo {
 
 void InicializarFiltros(AjustesFiltros& filtros, Reduccion& reduccion) {
@@ -10,11 +8,18 @@ void InicializarFiltros(AjustesFiltros& filtros, Reduccion& reduccion) {
 }
 
 std::string TextoBloquesActivos(const AjustesFiltros& filtros, std::string_view clave) {
-  constexpr std::string_view kClavesBloques[] = {"CB RESULTADOS", "GRUPOS GENERALES", "CB GOLES", "SUMAS GOLES",
-                                                 "GRUPOS RESULTADOS"};
-  if (std::find(std::begin(kClavesBloques), std::end(kClavesBloques), clave) == std::end(kClavesBloques)) return "";
-  // The other four block filters keep no settings yet, so none of their blocks is in use.
-  const int enUso = clave == "CB RESULTADOS" ? filtros.cbResultados.BloquesEnUso() : 0;
+  int enUso = 0;
+  if (clave == "CB RESULTADOS") {
+    enUso = filtros.cbResultados.BloquesEnUso();
+  } else if (clave == "GRUPOS GENERALES") {
+    enUso = filtros.gruposGenerales.BloquesEnUso();
+  } else if (clave == "CB GOLES") {
+    enUso = filtros.cbGoles.BloquesEnUso();
+  } else if (clave == "SUMAS GOLES") {
+    enUso = filtros.sumaGoles.BloquesEnUso();
+  } else if (clave != "GRUPOS RESULTADOS") {  // groups of results keep no settings yet
+    return "";
+  }
   return std::to_string(enUso) + " de " + std::to_string(kBloquesFiltro);
 }
 

@@ -8,7 +8,11 @@
 #include <string_view>
 
 #include "conditions/ajustes_probabilidad.h"
+#include "conditions/cb_goles.h"
 #include "conditions/cb_resultados.h"
+#include "conditions/figuras_resultados.h"
+#include "conditions/grupos_generales.h"
+#include "conditions/suma_goles.h"
 #include "engine/ajustes_reduccion.h"
 
 namespace tanteo {
@@ -20,6 +24,10 @@ using ContadoresEliminadas = std::array<std::int32_t, kFiltros + 1>;
 
 struct AjustesFiltros {
   FiltroCBResultados cbResultados;
+  FiltroGruposGenerales gruposGenerales;
+  FiltroCBGoles cbGoles;
+  FiltroSumaGoles sumaGoles;
+  FiltroFigurasResultados figurasResultados;
   FiltroProbabilidad probabilidad;
 
   // Current page of each block-filter screen.

@@ -12,6 +12,18 @@ CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
   cadena[1].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiltroCBResultados(filtros.cbResultados, e.apuestas, e.progreso);
   };
+  cadena[2].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroGruposGenerales(filtros.gruposGenerales, e.apuestas, e.progreso);
+  };
+  cadena[3].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroCBGoles(filtros.cbGoles, e.apuestas, e.progreso);
+  };
+  cadena[4].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroSumaGoles(filtros.sumaGoles, e.apuestas, e.progreso);
+  };
+  cadena[6].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiguras(filtros.figurasResultados, e.apuestas, e.progreso);
+  };
   return cadena;
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "conditions/bloques_aditivos.h"
 #include "engine/almacen_apuestas.h"
 #include "engine/progreso.h"
 #include "engine/vocabulario.h"
 
 namespace tanteo {
 
-inline constexpr int kBloquesFiltro = 100;
 inline constexpr std::string_view kSinResultado = "---";
 inline constexpr int kMaxAciertosCB = kPartidos;
 
@@ -31,6 +31,8 @@ struct ColumnaBaseResultados {
   bool EnUso() const;
   // Matches whose cell is not "---": the highest count a bet can hit.
   int AciertosAlcanzables() const;
+  // The CB as a block of the additive engine: a match scores 1 when its result is the cell's.
+  BloqueAditivo Bloque() const;
 };
 
 struct FiltroCBResultados {
@@ -38,7 +40,7 @@ struct FiltroCBResultados {
 
   ColumnaBaseResultados& CB(int numero) { return cb[numero]; }
   const ColumnaBaseResultados& CB(int numero) const { return cb[numero]; }
-  int BloquesEnUso() const;
+  int BloquesEnUso() const { return tanteo::BloquesEnUso(cb); }
 };
 
 // The result a cell names, compared exactly with "0-0".."M-M"; 0 for "---" or any other text

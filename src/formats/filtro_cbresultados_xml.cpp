@@ -21,17 +21,6 @@ void ComponerCBResultadosXML(const AjustesFiltros& filtros, ComposicionXML& xml)
   }
 }
 
-namespace {
-
-// A forecast cell holds exactly three characters: the item cut or padded with blanks.
-std::string CeldaDeTres(std::string_view item) {
-  std::string celda(item.substr(0, 3));
-  celda.resize(3, ' ');
-  return celda;
-}
-
-}  // namespace
-
 void AplicarCBResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo) {
   for (const pugi::xml_node& nodo : filtro.children()) {
     if (!MismoNombre(nodo.name(), "cb")) continue;

@@ -9,6 +9,14 @@ namespace tanteo {
 // Each filter's pair lives beside the others in filtro_xml_*.cpp.
 void ComponerCBResultadosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarCBResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerGruposGeneralesXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarGruposGeneralesXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerCBGolesXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarCBGolesXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerSumaGolesXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarSumaGolesXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerFigurasXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarFigurasXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 void ComponerProbabilidadXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarProbabilidadXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 
@@ -22,11 +30,11 @@ void SinAjustes(const pugi::xml_node&, AjustesFiltros&, std::string&) {}
 const std::array<FiltroXML, kFiltros>& FiltrosXML() {
   static const std::array<FiltroXML, kFiltros> kFiltrosXML = {{
       {"CBRESULTADOS", FilaFiltro::CBResultados, "CBRESULTADOS", true, ComponerCBResultadosXML, AplicarCBResultadosXML},
-      {"GRUPOS", FilaFiltro::GruposGenerales, "GRUPOS GENERALES", true, SinAjustes, SinAjustes},
-      {"CBGOLES", FilaFiltro::CBGoles, "CBGOLES", true, SinAjustes, SinAjustes},
-      {"SUMAGOLES", FilaFiltro::SumaGoles, "SUMAGOLES", true, SinAjustes, SinAjustes},
+      {"GRUPOS", FilaFiltro::GruposGenerales, "GRUPOS GENERALES", true, ComponerGruposGeneralesXML, AplicarGruposGeneralesXML},
+      {"CBGOLES", FilaFiltro::CBGoles, "CBGOLES", true, ComponerCBGolesXML, AplicarCBGolesXML},
+      {"SUMAGOLES", FilaFiltro::SumaGoles, "SUMAGOLES", true, ComponerSumaGolesXML, AplicarSumaGolesXML},
       {"GRUPOSRESULTADOS", FilaFiltro::GruposResultados, "GRUPOSRESULTADOS", true, SinAjustes, SinAjustes},
-      {"FIGURASRESULTADOS", FilaFiltro::Figuras, "FIGURASRESULTADOS", false, SinAjustes, SinAjustes},
+      {"FIGURASRESULTADOS", FilaFiltro::Figuras, "FIGURASRESULTADOS", false, ComponerFigurasXML, AplicarFigurasXML},
       {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, SinAjustes, SinAjustes},
       {"CR", FilaFiltro::CoeRentabilidad, "CR", false, SinAjustes, SinAjustes},
       {"PROBABILIDAD", FilaFiltro::Probabilidad, "PROBABILIDAD", false, ComponerProbabilidadXML, AplicarProbabilidadXML},
@@ -40,6 +48,12 @@ bool MismoNombre(std::string_view a, std::string_view b) {
     if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
+}
+
+std::string CeldaDeTres(std::string_view item) {
+  std::string celda(item.substr(0, 3));
+  celda.resize(3, ' ');
+  return celda;
 }
 
 std::optional<int> NumeroBloque(const pugi::xml_node& nodo, std::string& fallo) {

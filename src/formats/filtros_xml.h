@@ -46,6 +46,8 @@ void AplicarLista(const pugi::xml_node& nodo, const char* atributo, int minimo, 
     if (const auto valor = EnteroEnRango(item, minimo, maximo, fallo)) aplicar(static_cast<int>(*valor));
   }
 }
+// A forecast cell holds exactly three characters: the item cut or padded with blanks.
+std::string CeldaDeTres(std::string_view item);
 // The number of a block (`numero`, 1..100); empty with the reason in `fallo` otherwise.
 std::optional<int> NumeroBloque(const pugi::xml_node& nodo, std::string& fallo);
 // A 16-bit or 32-bit setting from the attribute `atributo`; kept when it does not convert.

@@ -1,17 +1,39 @@
 #include "ui/pantallas_filtros_qt.h"
 
+#include "ui/frm_filtro_cbgoles_qt.h"
 #include "ui/frm_filtro_cbres_qt.h"
+#include "ui/frm_filtro_figuras_qt.h"
+#include "ui/frm_filtro_grupos_qt.h"
+#include "ui/frm_filtro_sumagoles_qt.h"
 #include "ui/frm_principal.h"
 #include "ui/frm_reduccion_qt.h"
 
 namespace tanteo {
 
-bool PantallasFiltrosQt::Tiene(FilaFiltro fila) { return fila == FilaFiltro::CBResultados || fila == FilaFiltro::Reduccion; }
+bool PantallasFiltrosQt::Tiene(FilaFiltro fila) {
+  switch (fila) {
+    case FilaFiltro::CBResultados:
+    case FilaFiltro::GruposGenerales:
+    case FilaFiltro::CBGoles:
+    case FilaFiltro::SumaGoles:
+    case FilaFiltro::Figuras:
+    case FilaFiltro::Reduccion: return true;
+    default: return false;
+  }
+}
 
 void PantallasFiltrosQt::MostrarFiltro(FilaFiltro fila) {
-  if (fila != FilaFiltro::CBResultados) return;
-  FrmFiltroCBRESQt pantalla(combinacion_.filtros, combinacion_.lstFiltros, estado_.txtPartido, interaccion_, padre_);
-  pantalla.exec();
+  AjustesFiltros& filtros = combinacion_.filtros;
+  ListaFiltros& lista = combinacion_.lstFiltros;
+  const auto& equipos = estado_.txtPartido;
+  switch (fila) {
+    case FilaFiltro::CBResultados: FrmFiltroCBRESQt(filtros, lista, equipos, interaccion_, padre_).exec(); break;
+    case FilaFiltro::GruposGenerales: FrmFiltroGRUPOSQt(filtros, lista, equipos, interaccion_, padre_).exec(); break;
+    case FilaFiltro::CBGoles: FrmFiltroCBGOLESQt(filtros, lista, equipos, interaccion_, padre_).exec(); break;
+    case FilaFiltro::SumaGoles: FrmFiltroSUMAGOLESQt(filtros, lista, equipos, interaccion_, padre_).exec(); break;
+    case FilaFiltro::Figuras: FrmFiltroFIGURASRESULTADOSQt(filtros, lista, padre_).exec(); break;
+    default: break;
+  }
 }
 
 void PantallasFiltrosQt::MostrarReduccion() {

@@ -1,5 +1,5 @@
 // The filter screens the main window's list opens, shown modally over the window: CB by
-// results (row 0) and the reduction (row 9) so far.
+// results, general groups, CB by goals, sum of goals, figures and the reduction so far.
 #pragma once
 
 #include "engine/acciones_lista_filtros.h"

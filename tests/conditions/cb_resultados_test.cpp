@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "comparacion_bloques.h"
 #include "fakes/progreso_registrado.h"
 #include "sistema_prueba.h"
 
@@ -122,26 +123,10 @@ FiltroCBResultados FiltroAlAzar(std::mt19937& azar, int prueba) {
 TEST(CBResultados, UnaPasadaIgualQueBloqueABloque) {
   std::mt19937 azar(20240611);
   for (int prueba = 0; prueba < 40; ++prueba) {
-    std::vector<std::vector<int>> aceptados(kPartidos);
-    for (auto& lista : aceptados) {
-      const int k = std::uniform_int_distribution<int>(1, prueba < 35 ? 6 : 16)(azar);
-      for (int r = 1; r <= kResultados && static_cast<int>(lista.size()) < k; ++r) {
-        if (std::bernoulli_distribution(0.5)(azar) || kResultados - r < k - static_cast<int>(lista.size())) lista.push_back(r);
-      }
-    }
-    AlmacenApuestas a;
-    DesarrollarSistema(a, aceptados);
-    if (a.TotalApuestas > 300'000) continue;
-    for (auto& marca : a.MarcasEliminacion) marca = std::bernoulli_distribution(0.1)(azar) ? 1 : 0;
-    AlmacenApuestas b;
-    DesarrollarSistema(b, aceptados);
-    b.MarcasEliminacion = a.MarcasEliminacion;
-
     const FiltroCBResultados filtro = FiltroAlAzar(azar, prueba);
-    ProgresoRegistrado progreso;
-    const std::int32_t fusionado = EvaluarFiltroCBResultados(filtro, a, progreso);
-    EXPECT_EQ(fusionado, BloqueABloque(filtro, b)) << "prueba " << prueba;
-    EXPECT_EQ(a.MarcasEliminacion, b.MarcasEliminacion) << "prueba " << prueba;
+    pruebas::CompararFiltroConBloqueABloque(
+        azar, prueba, [&](AlmacenApuestas& a, Progreso& p) { return EvaluarFiltroCBResultados(filtro, a, p); },
+        [&](AlmacenApuestas& a, int n, Progreso& p) { return EvaluarCBResultados(filtro, n, a, p); });
   }
 }
 

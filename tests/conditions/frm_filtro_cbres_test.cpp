@@ -2,34 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "fakes/dialogo_aciertos_guionizado.h"
 #include "fakes/interaccion_guionizada.h"
 
 namespace tanteo {
 namespace {
 
 using pruebas::InteraccionGuionizada;
-
-// Shows the hits dialog as a player would: records what it shows, then clicks.
-class DialogoGuionizado : public DialogoAciertos {
- public:
-  std::function<void(FrmAciertos&)> pulsaciones = [](FrmAciertos&) {};
-  std::string titulo;
-  int maximo = -1;
-  std::vector<bool> oscuras;
-
-  void Mostrar(FrmAciertos& frm) override {
-    frm.Activar();
-    titulo = frm.lblTitulo;
-    maximo = frm.MaximoAcierto;
-    oscuras.clear();
-    for (int k = 0; k <= 6; ++k) oscuras.push_back(frm.lblAciertos(k).Oscura());
-    pulsaciones(frm);
-    frm.PulsarVolver();
-  }
-  void Mostrar(FrmAciertosPorcentajes&) override { ADD_FAILURE() << "diálogo equivocado"; }
-};
+using DialogoGuionizado = pruebas::DialogoAciertosGuionizado;
 
 class FrmFiltroCBRESPrueba : public ::testing::Test {
  protected:
@@ -109,7 +89,7 @@ TEST_F(FrmFiltroCBRESPrueba, ModificarLimitaAlosResultadosElegidosYActiva) {
   frm.PulsarModificar(1, dialogo);
   EXPECT_EQ(dialogo.titulo, "ACIERTOS EN CB2");
   EXPECT_EQ(dialogo.maximo, 3);
-  EXPECT_EQ(dialogo.oscuras, (std::vector<bool>{false, true, false, false, false, false, false}));
+  EXPECT_EQ(dialogo.Seleccionadas(), std::vector<int>{1});
   EXPECT_EQ(CB(2).aciertos, (std::array<std::uint8_t, 7>{1, 1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(frm.txtAciertos(2), "0,1");
   EXPECT_EQ(CB(2).pronostico[3], "0-M");

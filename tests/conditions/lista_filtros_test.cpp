@@ -43,6 +43,18 @@ TEST(ListaFiltros, TextoBloquesActivosCuentaLosCBEnUso) {
   EXPECT_EQ(TextoBloquesActivos(filtros, "CB RESULTADOS"), "2 de 100");
   EXPECT_EQ(TextoBloquesActivos(filtros, "SUMAS GOLES"), "0 de 100");
   EXPECT_EQ(TextoBloquesActivos(filtros, "FIGURAS"), "");
+  // Each block filter counts its own blocks with an accepted count of 1, whatever it chose.
+  filtros.gruposGenerales.Grupo(1).derrotaslocales[6] = 1;
+  filtros.gruposGenerales.Grupo(2).partidosActivos[1] = 1;
+  filtros.cbGoles.CB(5).aciertos[12] = 1;
+  filtros.cbGoles.CB(6).aciertos[3] = 1;
+  filtros.cbGoles.CB(7).aciertos[4] = 1;
+  filtros.sumaGoles.Grupo(50).sumagoles[36] = 1;
+  filtros.sumaGoles.Grupo(51).sumagoles[0] = 2;
+  EXPECT_EQ(TextoBloquesActivos(filtros, "GRUPOS GENERALES"), "1 de 100");
+  EXPECT_EQ(TextoBloquesActivos(filtros, "CB GOLES"), "3 de 100");
+  EXPECT_EQ(TextoBloquesActivos(filtros, "SUMAS GOLES"), "1 de 100");
+  EXPECT_EQ(TextoBloquesActivos(filtros, "GRUPOS RESULTADOS"), "0 de 100");
 }
 
 TEST(ListaFiltros, TrasCerrarUnaPantallaDeBloquesLaFilaMuestraLaCuenta) {

@@ -2,7 +2,10 @@
 // ApuestasSistema with its lists, and every mark 0.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/almacen_apuestas.h"
@@ -21,6 +24,34 @@ inline void DesarrollarSistema(AlmacenApuestas& a, const std::vector<std::vector
   a.ApuestasSistema.Redimensionar(a.TotalApuestas);
   DesarrollarBase(base, a.ApuestasSistema, a.TotalApuestas);
   a.MarcasEliminacion.assign(static_cast<std::size_t>(a.TotalApuestas), 0);
+}
+
+}  // namespace tanteo::pruebas
+
+namespace tanteo::pruebas {
+
+// Develops `sistema`, runs `evaluar(apuestas)` and checks that it marked exactly the rows
+// whose bet does not `sobrevive`, and returned how many it marked.
+template <class Evaluar, class Predicado>
+void ComprobarSupervivientes(const std::vector<std::vector<int>>& sistema, Evaluar evaluar, Predicado sobrevive,
+                             const std::string& caso) {
+  AlmacenApuestas a;
+  DesarrollarSistema(a, sistema);
+  const std::int32_t eliminadas = evaluar(a);
+  std::int32_t marcadas = 0, discrepan = 0;
+  for (std::int32_t i = 1; i <= a.TotalApuestas; ++i) {
+    marcadas += a.MarcasEliminacion[i - 1];
+    if ((a.MarcasEliminacion[i - 1] == 0) != sobrevive(a.ApuestasSistema.ApuestaEn(i))) ++discrepan;
+  }
+  EXPECT_EQ(discrepan, 0) << caso;
+  EXPECT_EQ(eliminadas, marcadas) << caso;
+}
+
+// All sixteen results.
+inline std::vector<int> TodosLosResultados() {
+  std::vector<int> v;
+  for (int r = 1; r <= kResultados; ++r) v.push_back(r);
+  return v;
 }
 
 }  // namespace tanteo::pruebas

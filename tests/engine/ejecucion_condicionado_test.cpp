@@ -389,5 +389,58 @@ TEST_F(Ejecucion, UnFalloEnLaReduccionNoDejaDigitosLocales) {
   EsperarDesbloqueada();
 }
 
+// Every block-style filter active at once: each counter holds what the filter's blocks,
+// evaluated one by one in chain order over what the filters before it left, eliminate.
+TEST_F(Ejecucion, CincoFiltrosDeBloquesCuentanComoBloqueABloque) {
+  const std::vector<int> siete = {1, 2, 5, 6, 11, 15, 16};
+  Base({siete, siete, siete, siete, siete, siete});
+  for (int n = 1; n <= kBloquesFiltro; ++n) {
+    auto& cb = c.filtros.cbResultados.CB(n);
+    cb.pronostico[n % 6 + 1] = std::string(NombreResultado(siete[n % 7]));
+    cb.pronostico[(n + 2) % 6 + 1] = std::string(NombreResultado(siete[(n + 3) % 7]));
+    cb.aciertos[0] = cb.aciertos[1] = 1;
+    cb.aciertos[2] = n % 9 == 0 ? 0 : 1;
+    auto& grupo = c.filtros.gruposGenerales.Grupo(n);
+    for (int m = 1; m <= kPartidos; ++m) grupo.partidosActivos[m] = (n >> (m - 1)) & 1;
+    for (int k = 0; k <= 6; ++k) grupo.empates[k] = k != n % 5 + 2 || n % 4 != 0 ? 1 : 0;
+    auto& cbg = c.filtros.cbGoles.CB(n);
+    for (int t = n % 12 + 1, i = 0; i < 4; ++i, t = t % 12 + 1) cbg.pronostico[t] = std::string(1, TextoSigno((n + i) % 4)) + "  ";
+    for (int h = 0; h <= 3; ++h) cbg.aciertos[h] = 1;
+    auto& suma = c.filtros.sumaGoles.Grupo(n);
+    suma.partidosActivos[n % 12 + 1] = suma.partidosActivos[(n * 5) % 12 + 1] = 1;
+    for (int t = 0; t <= 36; ++t) suma.sumagoles[t] = t != 4 || n % 3 != 1 ? 1 : 0;
+  }
+  c.filtros.figurasResultados.FigurasResultados.fill(1);
+  c.filtros.figurasResultados.FigurasResultados[11] = 0;
+  for (FilaFiltro f : {FilaFiltro::CBResultados, FilaFiltro::GruposGenerales, FilaFiltro::CBGoles, FilaFiltro::SumaGoles,
+                       FilaFiltro::Figuras}) {
+    c.lstFiltros.Activar(f);
+  }
+  Ejecutar();
+  ASSERT_EQ(c.apuestas.TotalApuestas, 117'649);
+
+  AlmacenApuestas a;
+  a.TotalApuestas = c.apuestas.TotalApuestas;
+  a.ApuestasSistema.Redimensionar(a.TotalApuestas);
+  std::copy_n(c.apuestas.ApuestasSistema.Datos(), a.TotalApuestas * kBytesApuesta, a.ApuestasSistema.Datos());
+  a.MarcasEliminacion.assign(static_cast<std::size_t>(a.TotalApuestas), 0);  // no lists: walked row by row
+  ProgresoNulo nulo;
+  ContadoresEliminadas esperadas{};
+  for (int n = 1; n <= kBloquesFiltro; ++n) esperadas[1] += EvaluarCBResultados(c.filtros.cbResultados, n, a, nulo);
+  for (int n = 1; n <= kBloquesFiltro; ++n) esperadas[2] += EvaluarGruposGenerales(c.filtros.gruposGenerales, n, a, nulo);
+  for (int n = 1; n <= kBloquesFiltro; ++n) esperadas[3] += EvaluarCBGoles(c.filtros.cbGoles, n, a, nulo);
+  for (int n = 1; n <= kBloquesFiltro; ++n) esperadas[4] += EvaluarSumaGoles(c.filtros.sumaGoles, n, a, nulo);
+  esperadas[6] = EvaluarFiguras(c.filtros.figurasResultados, a, nulo);
+  for (int k : {1, 2, 3, 4, 6}) EXPECT_GT(esperadas[k], 0) << "ranura " << k;
+  EXPECT_EQ(c.filtros.EliminadasFiltro, esperadas);
+
+  std::vector<Apuesta> quedan;
+  for (std::int32_t i = 1; i <= a.TotalApuestas; ++i) {
+    if (a.MarcasEliminacion[i - 1] == 0) quedan.push_back(a.ApuestasSistema.ApuestaEn(i));
+  }
+  ASSERT_FALSE(quedan.empty());
+  EXPECT_EQ(Filas(c.apuestas.ApuestasFinales, c.apuestas.TotalFinales), quedan);
+}
+
 }  // namespace
 }  // namespace tanteo

@@ -114,13 +114,56 @@ TEST_F(BaseXML, SoloSeEscribenLasCBConAciertos) {
             std::string::npos);
 }
 
+TEST_F(BaseXML, GruposCBGolesSumasYFigurasComoSeEscribenYSeLeen) {
+  AjustesFiltros& f = c.filtros;
+  f.gruposGenerales.Grupo(2).partidosActivos[1] = f.gruposGenerales.Grupo(2).partidosActivos[4] = 1;
+  f.gruposGenerales.Grupo(2).empates[0] = 1;
+  f.gruposGenerales.Grupo(3).victoriaslocales[1] = 1;  // no match ticked: not written
+  f.cbGoles.CB(9).pronostico[12] = "M  ";
+  f.cbGoles.CB(9).aciertos[1] = 1;
+  f.sumaGoles.Grupo(50).partidosActivos[12] = 1;
+  f.sumaGoles.Grupo(50).sumagoles[36] = 1;
+  f.figurasResultados.FigurasResultados[2] = f.figurasResultados.FigurasResultados[11] = 1;
+  c.lstFiltros.Activar(FilaFiltro::Figuras);
+  const std::string texto = Componer();
+  for (const char* trozo : {
+           "<Filtro nombre='GRUPOS' activado='0'>\r\n<grupo numero='2'>\r\n<partidosActivos valores='1,4' />\r\n"
+           "<victoriaslocales valores='' />\r\n<empates valores='0' />\r\n<derrotaslocales valores='' />\r\n</grupo>\r\n"
+           "</Filtro>",
+           "<cb numero='9'>\r\n<pronostico valores='---,---,---,---,---,---,---,---,---,---,---,M  ' />\r\n"
+           "<aciertos valores='1' />\r\n</cb>",
+           "<grupo numero='50'>\r\n<partidosActivos valores='12' />\r\n<sumagoles valores='36' />\r\n</grupo>",
+           "<Filtro nombre='FIGURASRESULTADOS' activado='1'>\r\n<FigurasResultados valores='0,1,0,0,0,0,0,0,0,0,1' />",
+       }) {
+    EXPECT_NE(texto.find(trozo), std::string::npos) << trozo << "\n" << texto;
+  }
+  const AjustesFiltros antes = c.filtros;
+  const BaseAbierta abierta = GuardarYAbrir();
+  EXPECT_EQ(abierta.ErroresCargaBase, "");
+  EXPECT_EQ(c.filtros.gruposGenerales.Grupo(2).partidosActivos, antes.gruposGenerales.Grupo(2).partidosActivos);
+  EXPECT_EQ(c.filtros.gruposGenerales.Grupo(3).victoriaslocales[1], 0);
+  EXPECT_EQ(c.filtros.cbGoles.CB(9).pronostico, antes.cbGoles.CB(9).pronostico);
+  EXPECT_EQ(c.filtros.sumaGoles.Grupo(50).sumagoles, antes.sumaGoles.Grupo(50).sumagoles);
+  EXPECT_EQ(c.filtros.figurasResultados.FigurasResultados, antes.figurasResultados.FigurasResultados);
+  EXPECT_EQ(c.lstFiltros.Texto(FilaFiltro::GruposGenerales), "No   Grupos Generales  1 de 100");
+  EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::Figuras));
+}
+
 TEST_F(BaseXML, UnFicheroQueNoEsXMLDejaSoloLaLineaFichero) {
+  const auto ruta = carpeta / "roto.xml";
+  const std::string linea = "FICHERO : Error al abrir el fichero.\r\nPuede que el fichero no este en formato TANTEO.\r\n";
+  const std::string completo = "<XML><BASE><NumeroJornada valor='7' /></BASE></XML>";
+  std::filesystem::create_directory(carpeta / "carpeta.xml");
+  for (const std::string& roto : {completo.substr(0, 40), completo + "<XML />", completo + "texto", std::string()}) {
+    Escribir(ruta, roto);
+    EXPECT_EQ(CargarBaseXML(comandos, ruta.string()).ErroresCargaBase, linea) << roto;
+  }
+  EXPECT_EQ(CargarBaseXML(comandos, (carpeta / "carpeta.xml").string()).ErroresCargaBase, linea);
+  ui.mensajes.clear();
   c.AlternarResultado(2, 5);
   c.filtros.cbResultados.CB(1).aciertos[2] = 1;
-  const auto ruta = carpeta / "roto.xml";
-  Escribir(ruta, "<XML>\r\n<BASE>\r\n<NumeroJornada valor='7' />\r\n<Temporada valor='2001/2002");
+  Escribir(ruta, completo.substr(0, 40));
   const BaseAbierta abierta = CargarBaseXML(comandos, ruta.string());
-  const std::string linea = "FICHERO : Error al abrir el fichero.\r\nPuede que el fichero no este en formato TANTEO.\r\n";
   EXPECT_EQ(abierta.ErroresCargaBase, linea);
   EXPECT_EQ(ui.Textos(), std::vector<std::string>{"ERRORES detectados al cargar la BASE:\r\n\r\n" + linea});
   // Reset before reading: nothing of the old combination or of the file is left.
@@ -227,6 +270,22 @@ void CombinacionAlAzar(std::mt19937& azar, ComandosPrincipal& comandos) {
     for (int m = 1; m <= kPartidos; ++m) cb.pronostico[m] = hasta(1) ? std::string(NombreResultado(1 + hasta(15))) : "---";
     for (int h = 0; h <= kMaxAciertosCB; ++h) cb.aciertos[h] = static_cast<std::uint8_t>(hasta(1));
   }
+  for (int k = 1; k <= kBloquesFiltro; ++k) {
+    if (hasta(3) != 0) continue;
+    GrupoGeneral& g = c.filtros.gruposGenerales.Grupo(k);
+    for (int m = 1; m <= kPartidos; ++m) g.partidosActivos[m] = static_cast<std::uint8_t>(hasta(1));
+    for (auto* tabla : {&g.victoriaslocales, &g.empates, &g.derrotaslocales}) {
+      for (auto& v : *tabla) v = static_cast<std::uint8_t>(hasta(1));
+    }
+    ColumnaBaseGoles& cbg = c.filtros.cbGoles.CB(k);
+    constexpr const char* kCeldas[] = {"---", "0  ", "1  ", "2  ", "M  "};
+    for (int t = 1; t <= kEquipos; ++t) cbg.pronostico[t] = kCeldas[hasta(4)];
+    for (auto& v : cbg.aciertos) v = static_cast<std::uint8_t>(hasta(1));
+    GrupoSumaGoles& suma = c.filtros.sumaGoles.Grupo(k);
+    for (int t = 1; t <= kEquipos; ++t) suma.partidosActivos[t] = static_cast<std::uint8_t>(hasta(1));
+    for (auto& v : suma.sumagoles) v = static_cast<std::uint8_t>(hasta(1));
+  }
+  for (int f = 1; f <= kFiguras; ++f) c.filtros.figurasResultados.FigurasResultados[f] = static_cast<std::uint8_t>(hasta(1));
   FiltroProbabilidad& p = c.filtros.probabilidad;
   p = FiltroProbabilidad{static_cast<std::int16_t>(hasta(1)), hasta(1000), 1000 + hasta(1000), hasta(100),
                          static_cast<std::int16_t>(hasta(1)), {}};

@@ -3,7 +3,11 @@
 
 #include "capturas.h"
 #include "ui/frm_aciertos_qt.h"
+#include "ui/frm_filtro_cbgoles_qt.h"
 #include "ui/frm_filtro_cbres_qt.h"
+#include "ui/frm_filtro_figuras_qt.h"
+#include "ui/frm_filtro_grupos_qt.h"
+#include "ui/frm_filtro_sumagoles_qt.h"
 #include "ui/frm_reduccion_qt.h"
 
 namespace tanteo::capturas {
@@ -14,6 +18,57 @@ bool Mostrada(QWidget& pantalla, const QDir& carpeta, const QString& nombre) {
   pantalla.show();
   if (!QTest::qWaitForWindowExposed(&pantalla)) return false;
   return Guardar(pantalla, carpeta, nombre);
+}
+
+// General groups, CB by goals, sum of goals and figures, each with its first page filled in.
+bool FiltrosDeBloques(Programa& programa, const QDir& carpeta) {
+  Combinacion& combinacion = programa.combinacion;
+  AjustesFiltros& filtros = combinacion.filtros;
+  ListaFiltros& lista = combinacion.lstFiltros;
+  const auto& equipos = programa.comandos.estado.txtPartido;
+
+  FiltroGruposGenerales& grupos = filtros.gruposGenerales;
+  grupos.Grupo(1).partidosActivos = {0, 1, 1, 1, 0, 0, 0};
+  grupos.Grupo(1).victoriaslocales = {0, 1, 1, 0, 0, 0, 0};
+  grupos.Grupo(2).partidosActivos = {0, 0, 0, 0, 1, 1, 1};
+  grupos.Grupo(2).empates = {1, 1, 0, 0, 0, 0, 0};
+  grupos.Grupo(2).derrotaslocales = {1, 1, 1, 0, 0, 0, 0};
+  grupos.Grupo(3).partidosActivos = {0, 1, 0, 1, 0, 1, 0};
+  grupos.Grupo(3).victoriaslocales = {0, 1, 1, 1, 0, 0, 0};
+  grupos.Grupo(3).empates = {1, 1, 1, 0, 0, 0, 0};
+  lista.Activar(FilaFiltro::GruposGenerales);
+  filtros.BloqueGruposGenerales = 1;
+  FrmFiltroGRUPOSQt frmGrupos(filtros, lista, equipos, programa.interaccion, &programa.ventana);
+  bool bien = Mostrada(frmGrupos, carpeta, QStringLiteral("filtro_grupos"));
+  frmGrupos.hide();
+
+  FiltroCBGoles& cbGoles = filtros.cbGoles;
+  cbGoles.CB(1).pronostico = {"", "1  ", "0  ", "2  ", "1  ", "---", "---", "1  ", "1  ", "---", "---", "0  ", "M  "};
+  cbGoles.CB(1).aciertos = {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+  cbGoles.CB(2).pronostico = {"", "M  ", "---", "---", "---", "M  ", "---", "---", "---", "M  ", "---", "---", "---"};
+  cbGoles.CB(2).aciertos = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  lista.Activar(FilaFiltro::CBGoles);
+  filtros.BloqueCBGoles = 1;
+  FrmFiltroCBGOLESQt frmCBGoles(filtros, lista, equipos, programa.interaccion, &programa.ventana);
+  bien = Mostrada(frmCBGoles, carpeta, QStringLiteral("filtro_cbgoles")) && bien;
+  frmCBGoles.hide();
+
+  FiltroSumaGoles& suma = filtros.sumaGoles;
+  for (int t : {1, 3, 5, 7, 9, 11}) suma.Grupo(1).partidosActivos[t] = 1;
+  for (int s = 4; s <= 9; ++s) suma.Grupo(1).sumagoles[s] = 1;
+  for (int t : {2, 4}) suma.Grupo(2).partidosActivos[t] = 1;
+  suma.Grupo(2).sumagoles[0] = suma.Grupo(2).sumagoles[1] = suma.Grupo(2).sumagoles[2] = 1;
+  lista.Activar(FilaFiltro::SumaGoles);
+  filtros.BloqueSumaGoles = 1;
+  FrmFiltroSUMAGOLESQt frmSuma(filtros, lista, equipos, programa.interaccion, &programa.ventana);
+  bien = Mostrada(frmSuma, carpeta, QStringLiteral("filtro_sumagoles")) && bien;
+  frmSuma.hide();
+
+  filtros.figurasResultados.FigurasResultados = {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  FrmFiltroFIGURASRESULTADOSQt frmFiguras(filtros, lista, &programa.ventana);
+  bien = Mostrada(frmFiguras, carpeta, QStringLiteral("filtro_figuras")) && bien;
+  frmFiguras.hide();
+  return bien;
 }
 
 }  // namespace
@@ -35,6 +90,8 @@ bool PantallasFiltros(Programa& programa, const QDir& carpeta) {
                           programa.interaccion, &programa.ventana);
   bool bien = Mostrada(filtro, carpeta, QStringLiteral("filtro_cbres"));
   filtro.hide();
+
+  bien = FiltrosDeBloques(programa, carpeta) && bien;
 
   SeleccionAciertos seleccion{};
   seleccion[2] = seleccion[3] = 1;
