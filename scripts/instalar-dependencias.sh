@@ -9,7 +9,11 @@ paquetes=(
   libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils xvfb xauth
+  # the window tool of the package step, under Xvfb
+  libx11-dev
   fonts-dejavu-core
+  # the Debian package of the README: its library dependencies (dpkg-shlibdeps)
+  dpkg-dev file
 )
 
 faltan=()

@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
   // conversions expect the C locale.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("TANTEO"));
+  // The menu entry of the installed program, so that the desktop shows its icon for the window.
+  QApplication::setDesktopFileName(QStringLiteral("es.tanteo.Tanteo"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   tanteo::Programa programa;

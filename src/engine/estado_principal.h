@@ -15,7 +15,8 @@
 
 namespace tanteo {
 
-inline constexpr std::string_view kVersion = "3.4";
+// The project's version (CMakeLists.txt), the same as the package's.
+inline constexpr std::string_view kVersion = TANTEO_VERSION;
 inline constexpr std::string_view kSinGuardar = "Sin guardar.xml";
 inline constexpr std::string_view kApuestasEnDirecto = "Apuestas en Directo";
 inline constexpr std::string_view kApuestasImportadas = "Apuestas Importadas";

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/carpeta_datos.h"
 #include "matchday/servicio_carpeta.h"
 #include "matchday/servicio_http.h"
 
@@ -14,6 +15,6 @@ std::unique_ptr<ServicioJornada> CrearServicioJornada() {
   return std::make_unique<ServicioCarpeta>(CarpetaServicioEjemplo());
 }
 
-std::filesystem::path CarpetaServicioEjemplo() { return TANTEO_CARPETA_SERVICIO; }
+std::filesystem::path CarpetaServicioEjemplo() { return CarpetaDatos() / "servicio"; }
 
 }  // namespace tanteo
