@@ -53,7 +53,7 @@ class Partido {
 
   std::string_view Texto(const std::string& atributo) const {
     const pugi::xml_attribute a = nodo_.attribute(atributo.c_str());
-    if (!a) throw Fallo("falta el atributo " + atributo + Donde());
+    if (!a) throw Fallo{"falta el atributo " + atributo + Donde()};
     return a.value();
   }
 
@@ -63,9 +63,9 @@ class Partido {
     int n = 0;
     const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
     if (texto.empty() || ec != std::errc{} || fin != texto.data() + texto.size()) {
-      throw Fallo("número de partido no válido: " + std::string(texto));
+      throw Fallo{"número de partido no válido: " + std::string(texto)};
     }
-    if (n < 1 || n > kPartidos) throw Fallo("número de partido fuera de rango: " + std::to_string(n));
+    if (n < 1 || n > kPartidos) throw Fallo{"número de partido fuera de rango: " + std::to_string(n)};
     numero_ = n;
     return n;
   }
@@ -78,7 +78,7 @@ class Partido {
     double valor = 0;
     const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (texto.empty() || ec != std::errc{} || fin != texto.data() + texto.size()) {
-      throw Fallo("valor no numérico en " + atributo + Donde() + ": " + std::string(texto));
+      throw Fallo{"valor no numérico en " + atributo + Donde() + ": " + std::string(texto)};
     }
     return valor;
   }
