@@ -1,9 +1,9 @@
 #include "matchday/fichero_partidos.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "formats/lector_fichero.h"
 #include "formats/windows_1252.h"
 
 namespace tanteo {
@@ -38,11 +38,12 @@ bool CargarFicheroPartidos(DestinoEquipos& destino, Interaccion& interaccion) {
 }
 
 bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& destino, Interaccion& interaccion) {
-  std::ifstream entrada(fichero, std::ios::binary);
+  // CR LF, a lone LF or a lone CR end a line: files from any system give their names.
+  LectorFichero entrada(fichero);
+  LectorLineas lector(entrada, true);
   std::vector<std::string> lineas;
   std::string bytes;  // the lines read, to tell the file's encoding
-  for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && std::getline(entrada, linea);) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && lector.Siguiente(linea);) {
     bytes += linea;
     lineas.push_back(std::move(linea));
   }
@@ -52,7 +53,7 @@ bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& d
     const std::string texto = utf8 ? lineas[i] : Windows1252AUtf8(lineas[i]);
     destino.PonerEquipo(static_cast<int>(i) + 1, PrimerasLetras(SinBlancos(texto), kLetrasNombreEquipo));
   }
-  if (static_cast<int>(lineas.size()) < kEquipos || entrada.bad()) {
+  if (static_cast<int>(lineas.size()) < kEquipos || !entrada.Error().empty()) {
     interaccion.Error(kErrorFicheroPartidos);
     return false;
   }
