@@ -45,7 +45,8 @@ inline void ComprobarFicherosRotos(const std::vector<FicheroRoto>& casos,
                                    const std::function<Lectura(const std::filesystem::path&)>& leer) {
   CarpetaTemporal dir;
   ::chmod(dir.Ruta().c_str(), 0755);  // an unprivileged reader must reach its files
-  for (const FicheroRoto& caso : casos) {
+  for (std::size_t fila = 0; fila < casos.size(); ++fila) {
+    const FicheroRoto& caso = casos[fila];
     const auto ruta = dir / caso.nombre;
     auto lectura = [&] {
       const Lectura l = leer(ruta);
@@ -64,7 +65,7 @@ inline void ComprobarFicherosRotos(const std::vector<FicheroRoto>& casos,
         salida = lectura();
       }
     }
-    EXPECT_EQ(salida, Texto(caso.mensajes, caso.estado)) << caso.nombre;
+    EXPECT_EQ(salida, Texto(caso.mensajes, caso.estado)) << "fila " << fila << ": " << caso.nombre;
     std::filesystem::remove_all(ruta);
   }
 }
