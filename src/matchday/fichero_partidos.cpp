@@ -42,9 +42,11 @@ bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& d
   LectorFichero entrada(fichero);
   LectorLineas lector(entrada, true);
   std::vector<std::string> lineas;
-  std::string bytes;  // the lines read, to tell the file's encoding
+  // The lines read, to tell the file's encoding; kept apart so that no character of the
+  // test spans two names.
+  std::string bytes;
   for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && lector.Siguiente(linea);) {
-    bytes += linea;
+    bytes += linea + '\n';
     lineas.push_back(std::move(linea));
   }
   if (!lineas.empty() && lineas.front().starts_with("\xEF\xBB\xBF")) lineas.front().erase(0, 3);

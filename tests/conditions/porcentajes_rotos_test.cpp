@@ -1,11 +1,13 @@
 // Broken percentages files through "Cargar Porcentajes": the exact messages, and how many
-// teams took the file's values (the rest must keep theirs).
+// teams took the file's values (the rest must keep theirs, and every box read must read back
+// as a number).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "conditions/porcentajes_fichero.h"
+#include "engine/texto_numeros.h"
 #include "fakes/ficheros_rotos.h"
 #include "fakes/interaccion_guionizada.h"
 
@@ -24,6 +26,11 @@ std::string Leidos(const BloquePorcentajes& bloque) {
   for (int t = k + 1; t <= kEquipos; ++t) {
     for (int s = 0; s < kSignos; ++s) {
       if (bloque(t, s) != kAntes) return "el equipo " + std::to_string(t) + " cambió fuera de orden";
+    }
+  }
+  for (int t = 1; t <= k; ++t) {
+    for (int s = 0; s < kSignos; ++s) {
+      if (!LeerReal(bloque(t, s))) return "la caja " + bloque(t, s) + " no se lee como número";
     }
   }
   return std::to_string(k) + " leídos" + (k > 0 ? ", el 1: " + bloque(1, 0) + " " + bloque(1, 1) + " " + bloque(1, 2) + " " + bloque(1, 3) : "");
@@ -62,6 +69,9 @@ TEST(PorcentajesRotos, CadaFicheroDaSuMensajeYDejaLosEquiposSinLeer) {
       {"lf-solos.txt", Lineas("40 35,5 20 4,5", kEquipos, "\n"), {}, doce},
       {"cr-lf-mezclados.txt", Lineas("40 35,5 20 4,5", 4, "\r") + Lineas("40 35,5 20 4,5", 4, "\n") + Lineas("40 35,5 20 4,5", 4), {}, doce},
       {"enorme.txt", "99999999999999999999999 0 0 0\r\n" + Lineas("1 2 3 4", 11), {}, "12 leídos, el 1: 100 0 0 0"},
+      // Found by fuzzing: a tiny value is shown in exponent form, which must read back.
+      {"exponente.txt", "25 ,000000000000000017405544 74 0\r\n" + Lineas("1 2 3 4", 11), {},
+       "12 leídos, el 1: 25 1,7405544E-17 74 0"},
       {"sumas.txt", "60 50 10 0\r\n" + Lineas("1 2 3 4", 11), {std::string(kAvisoPorcentajesModificados) + "1 "},
        "12 leídos, el 1: 60 0 0 0"},
       {"porcentajes_año.txt", bien, {}, doce},

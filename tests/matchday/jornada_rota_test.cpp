@@ -65,6 +65,9 @@ TEST(JornadaRota, FicheroDePartidos) {
        {}, "Real Sociedad de|Atlético de Madr|C|D|E|F|G|H|I|J|K|L"},
       {"windows-1252.txt", "C\xE1" "diz\r\nLegan\xE9s\r\n" + Lineas({"C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, "\r\n"), {},
        "Cádiz|Leganés|C|D|E|F|G|H|I|J|K|L"},
+      // Found by fuzzing: bytes that are UTF-8 only across a line break are Windows-1252.
+      {"utf-8-partido.txt", "i\xEF\r\n\xBB\xBFOB\r\n" + Lineas({"C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, "\r\n"), {},
+       "iï|»¿OB|C|D|E|F|G|H|I|J|K|L"},
       {"bom.txt", "\xEF\xBB\xBF" + Lineas(doce, "\r\n"), {}, todos},
       {"partidos_año.txt", Lineas(doce, "\r\n"), {}, todos},
       {"partidos_a\xF1o.txt", Lineas(doce, "\r\n"), {}, todos},
