@@ -10,6 +10,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils xvfb xauth
   fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 faltan=()
