@@ -8,6 +8,7 @@
 
 #include "engine/tabla_apuestas.h"
 #include "engine/vocabulario.h"
+#include "formats/ficheros_apuestas.h"
 #include "formats/lectura_apuestas.h"
 #include "fuzz/ayudas_fuzz.h"
 
@@ -23,6 +24,14 @@ inline std::optional<Apuesta> ApuestaPorComas(std::string_view texto) {
     texto.remove_prefix(coma == std::string_view::npos ? texto.size() : coma + 1);
   }
   return a;
+}
+
+// The bytes as a file of that name (its extension chooses the reader), read through the
+// entry every screen uses into a table that held rows before.
+inline ResultadoLectura LeerBytesComoFichero(const std::string& nombre, const std::uint8_t* datos, std::size_t n,
+                                             TablaApuestas& destino) {
+  destino.Redimensionar(3);
+  return LeerFicheroApuestas(Fichero(nombre, datos, n), destino);
 }
 
 // Rows 1..r.apuestas of `tabla`, each result 1..16 and never more than the table holds.

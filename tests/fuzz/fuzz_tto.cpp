@@ -12,7 +12,6 @@
 #include "engine/texto_numeros.h"
 #include "formats/encriptar_texto.h"
 #include "formats/fichero_tto.h"
-#include "formats/ficheros_apuestas.h"
 #include "fuzz/apuestas_fuzz.h"
 
 using namespace tanteo;
@@ -49,10 +48,8 @@ std::optional<std::vector<Apuesta>> LecturaLlana(std::string_view bytes, bool& l
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
-  const auto ruta = fuzz::Fichero("apuestas.TTO", datos, n);
   TablaApuestas destino;
-  destino.Redimensionar(3);
-  const ResultadoLectura r = LeerFicheroApuestas(ruta, destino);
+  const ResultadoLectura r = fuzz::LeerBytesComoFichero("apuestas.TTO", datos, n, destino);
 
   bool limite = false;
   const auto llana = LecturaLlana({reinterpret_cast<const char*>(datos), n}, limite);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/ficheros_apuestas.h"
 #include "fuzz/apuestas_fuzz.h"
 
 using namespace tanteo;
@@ -28,10 +27,8 @@ std::vector<std::string> Lineas(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
-  const auto ruta = fuzz::Fichero("apuestas.txt", datos, n);
   TablaApuestas destino;
-  destino.Redimensionar(3);
-  const ResultadoLectura r = LeerFicheroApuestas(ruta, destino);
+  const ResultadoLectura r = fuzz::LeerBytesComoFichero("apuestas.txt", datos, n, destino);
   Exigir(r.ok, "un fichero legible se lee");
 
   std::vector<Apuesta> esperadas;
