@@ -93,12 +93,12 @@ void ServiciosVentana::Importar() {
   FrmPrincipal& ventana = Ventana();
   ComandosPrincipal& comandos = ventana.Comandos();
   ventana.Bloquear();
-  const FicheroImportado fichero =
-      ImportarFicheroApuestas(comandos.combinacion, comandos.interaccion, ventana.ProgresoCalculo());
-  if (fichero.elegido) {
-    comandos.estado.txtFicheroASCII = fichero.nombre;
-    comandos.estado.tooltipFicheroASCII = fichero.ruta;
-  }
+  ImportarFicheroApuestas(comandos.combinacion, comandos.interaccion, ventana.ProgresoCalculo(),
+                          [&](const FicheroImportado& fichero) {
+                            comandos.estado.txtFicheroASCII = fichero.nombre;
+                            comandos.estado.tooltipFicheroASCII = fichero.ruta;
+                            ventana.Refrescar();
+                          });
   ventana.Desbloquear();
 }
 

@@ -47,13 +47,14 @@ TEST(FicherosApuestas, InformarLecturaMuestraLosAvisosEnOrden) {
     ResultadoLectura lectura;
     std::vector<std::string> textos;
   };
-  const std::string limite(kAvisoLimiteApuestas), desconocidos(kAvisoCaracteresDesconocidos), cero(kAvisoCeroApuestas);
+  const std::string desconocidos(kAvisoCaracteresDesconocidos), cero(kAvisoCeroApuestas);
   const std::vector<Caso> casos = {
       {{true, "", 3, false, false}, {}},
       {{true, "", 0, false, false}, {cero}},
       {{true, "", 0, false, true}, {desconocidos}},
-      {{true, "", 16'777'216, true, true}, {limite, desconocidos}},
-      {{false, "roto", 0, true, false}, {limite, "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (roto)"}},
+      // the limit warning is the reader's, at its place in the reading
+      {{true, "", 16'777'216, true, true}, {desconocidos}},
+      {{false, "roto", 0, true, false}, {"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (roto)"}},
   };
   for (const Caso& c : casos) {
     pruebas::InteraccionGuionizada ui;

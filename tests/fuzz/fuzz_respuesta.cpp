@@ -42,11 +42,16 @@ struct Registro final : DestinoEquipos, DestinoPorcentajes {
 };
 
 // A single document element and nothing but blanks, comments and declarations around it.
+// An ordinary parse drops text outside the element; read as a fragment, it stays.
 bool DocumentoSencillo(const std::string& texto) {
   pugi::xml_document d;
-  if (!d.load_buffer(texto.data(), texto.size())) return false;
+  pugi::xml_document fragmento;
+  if (!d.load_buffer(texto.data(), texto.size()) ||
+      !fragmento.load_buffer(texto.data(), texto.size(), pugi::parse_default | pugi::parse_fragment)) {
+    return false;
+  }
   int elementos = 0;
-  for (const pugi::xml_node& nodo : d.children()) {
+  for (const pugi::xml_node& nodo : fragmento.children()) {
     if (nodo.type() == pugi::node_element) ++elementos;
     if (nodo.type() == pugi::node_pcdata || nodo.type() == pugi::node_cdata) return false;
   }

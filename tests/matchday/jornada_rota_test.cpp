@@ -102,6 +102,8 @@ TEST(JornadaRota, RespuestasDelServicio) {
       {"cortada en un elemento", buena.substr(0, buena.find("equipo2", buena.find("num=\"2\""))), {error("11") + consulte}, nada},
       {"cortada antes del cierre", buena.substr(0, buena.rfind("</")), {error("14") + consulte}, nada},
       {"nulos", std::string(8, '\0'), {error("16") + consulte}, nada},
+      {"dos elementos raíz", buena + "<quinigol/>", {error("11") + consulte}, nada},
+      {"texto tras la raíz", buena + "sobra", {error("10") + consulte}, nada},
       {"número fuera de rango", Respuesta({PartidoEquipos(1, "A", "B"), PartidoEquipos(7, "X", "Y")}),
        {error("número de partido fuera de rango: 7")}, "A|B|-|-|-|-|-|-|-|-|-|-"},
       {"número enorme", Respuesta({"<partido num=\"99999999999\" equipo1=\"X\" equipo2=\"Y\"/>"}),

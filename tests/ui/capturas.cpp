@@ -84,6 +84,7 @@ int main(int argc, char* argv[]) {
 
   tanteo::Programa programa;
   auto& [combinacion, interaccion, plataforma, azar, servicios, comandos, ventana, pantallasFiltros] = programa;
+  azar.Reiniciar();  // the same pictures on every run
   ventana.show();
   if (!QTest::qWaitForWindowExposed(&ventana)) return 1;
 
