@@ -29,7 +29,10 @@ const std::string kCuentaNoValida = Fallo("El número de apuestas del fichero no
 const std::string kSinSeis = Fallo("La apuesta 1 del fichero no tiene seis resultados");
 const std::string kCero(kAvisoCeroApuestas);
 const std::string kIntacta = "intacta";
-std::string Importadas(int n) { return "importadas " + std::to_string(n); }
+// The bets imported and the first of them.
+std::string Importadas(int n, const std::string& primera = "") {
+  return "importadas " + std::to_string(n) + (n > 0 ? ", la 1: " + primera : "");
+}
 
 // A combination with final bets and a base of its own, to tell whether an import touched it.
 struct Anterior {
@@ -57,7 +60,8 @@ pruebas::Lectura Importar(const std::filesystem::path& ruta) {
   ui.ElegirFichero(ruta.string());
   pruebas::ProgresoRegistrado progreso;
   const FicheroImportado f = ImportarFicheroApuestas(anterior.c, ui, progreso);
-  if (f.importado) return {ui.Textos(), Importadas(anterior.c.apuestas.TotalImportadas)};
+  const AlmacenApuestas& a = anterior.c.apuestas;
+  if (f.importado) return {ui.Textos(), Importadas(a.TotalImportadas, a.TotalImportadas > 0 ? ApuestaCompacta(a.ApuestasFinales.Fila(1)) : "")};
   return {ui.Textos(), anterior.Intacta() ? kIntacta : "tocada"};
 }
 
@@ -65,7 +69,7 @@ TEST(FicherosApuestasRotos, TTO) {
   const std::string cabecera = RegistroTTO("4-4-2-1-16-3");
   const std::string buena = FicheroTTO({"4-4-2-1-16-3", "3", "00,01,02,M0,MM,11", "11,11,11,11,11,11", "MM,MM,MM,MM,MM,MM"});
   std::vector<FicheroRoto> casos = {
-      {"bien.tto", buena, {}, Importadas(3)},
+      {"bien.tto", buena, {}, Importadas(3, "000102M0MM11")},
       {"vacío.tto", "", {kTruncado}, kIntacta},
       {"cuenta-cero.tto", FicheroTTO({"x", "0"}), {kCero}, Importadas(0)},
       {"cuenta-negativa.tto", FicheroTTO({"x", "-3", "00,01,02,M0,MM,11"}), {kCuentaNoValida}, kIntacta},
@@ -79,9 +83,11 @@ TEST(FicherosApuestasRotos, TTO) {
       {"longitud-que-miente.tto", FicheroTTO({"x", "1"}) + "\xFF\xFF" + EncriptarTexto("00,01,02,M0,MM,11", kClaveTTO), {kTruncado}, kIntacta},
       {"longitud-corta.tto", FicheroTTO({"x", "1"}) + "\x05" + std::string(1, '\0') + EncriptarTexto("00,01,02,M0,MM,11", kClaveTTO),
        {kSinSeis}, kIntacta},
+      // Found by fuzzing: commas beside the fixed ones split the record where they stand.
+      {"comas-en-los-códigos.tto", FicheroTTO({"x", "1", ",0,01,02,M0,MM,11"}), {}, Importadas(1, "00000102M0MM")},
       {"saltos-de-línea.tto", FicheroTTO({"x\r\n", "1\r\n", "00,01,02,M0,MM,11\r\n"}), {kCuentaNoValida}, kIntacta},
-      {"combinación.tto", buena, {}, Importadas(3)},
-      {"combinaci\xF3n-1252.tto", buena, {}, Importadas(3)},
+      {"combinación.tto", buena, {}, Importadas(3, "000102M0MM11")},
+      {"combinaci\xF3n-1252.tto", buena, {}, Importadas(3, "000102M0MM11")},
       {"carpeta.tto", "", {Fallo("Es una carpeta")}, kIntacta, Forma::Carpeta},
       {"sin-permiso.tto", buena, {Fallo("Permiso denegado")}, kIntacta, Forma::SinPermiso},
   };
@@ -93,22 +99,22 @@ TEST(FicherosApuestasRotos, TTO) {
 TEST(FicherosApuestasRotos, TXT) {
   const std::string desconocidos(kAvisoCaracteresDesconocidos);
   const std::vector<FicheroRoto> casos = {
-      {"bien.txt", "000102M0MM11\r\nmmmmmmmmmmmm\r\n", {}, Importadas(2)},
-      {"separada.txt", "0-0 0-1 0-2 M-0 M-M 1-1\r\n000102M0MM11\r\n", {}, Importadas(2)},
+      {"bien.txt", "000102M0MM11\r\nmmmmmmmmmmmm\r\n", {}, Importadas(2, "000102M0MM11")},
+      {"separada.txt", "0-0 0-1 0-2 M-0 M-M 1-1\r\n000102M0MM11\r\n", {}, Importadas(2, "000102M0MM11")},
       {"vacío.txt", "", {kCero}, Importadas(0)},
-      {"líneas-vacías.txt", "\r\n\r\n\r\n000102M0MM11\r\n\r\n", {}, Importadas(1)},
+      {"líneas-vacías.txt", "\r\n\r\n\r\n000102M0MM11\r\n\r\n", {}, Importadas(1, "000102M0MM11")},
       {"once-caracteres.txt", "000102M0MM1\r\n", {kCero}, Importadas(0)},
-      {"sin-fin-de-línea.txt", "000102M0MM11\r\n111111111111", {}, Importadas(2)},
-      {"cr-solos.txt", "000102M0MM11\r111111111111\r", {}, Importadas(2)},
+      {"sin-fin-de-línea.txt", "000102M0MM11\r\n111111111111", {}, Importadas(2, "000102M0MM11")},
+      {"cr-solos.txt", "000102M0MM11\r111111111111\r", {}, Importadas(2, "000102M0MM11")},
       // A lone LF is part of the line: the second bet is beyond its twelfth character.
-      {"lf-solos.txt", "000102M0MM11\n111111111111\n", {}, Importadas(1)},
-      {"cr-lf-mezclados.txt", "000102M0MM11\n\r\r\n111111111111\r\n222222222222\n", {}, Importadas(3)},
-      {"caracteres-desconocidos.txt", "0X0102M0MM11\r\n", {desconocidos}, Importadas(1)},
-      {"nulos.txt", std::string(40, '\0'), {desconocidos}, Importadas(1)},
-      {"latin-1.txt", "\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\r\n", {desconocidos}, Importadas(1)},
-      {"apuestas_año.txt", "000102M0MM11\r\n", {}, Importadas(1)},
-      {"apuestas_a\xF1o.txt", "000102M0MM11\r\n", {}, Importadas(1)},
-      {"apuestas.dat", "000102M0MM11\r\n", {}, Importadas(1)},
+      {"lf-solos.txt", "000102M0MM11\n111111111111\n", {}, Importadas(1, "000102M0MM11")},
+      {"cr-lf-mezclados.txt", "000102M0MM11\n\r\r\n111111111111\r\n222222222222\n", {}, Importadas(3, "000102M0MM11")},
+      {"caracteres-desconocidos.txt", "0X0102M0MM11\r\n", {desconocidos}, Importadas(1, "000102M0MM11")},
+      {"nulos.txt", std::string(40, '\0'), {desconocidos}, Importadas(1, "000000000000")},
+      {"latin-1.txt", "\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\xF1\r\n", {desconocidos}, Importadas(1, "000000000000")},
+      {"apuestas_año.txt", "000102M0MM11\r\n", {}, Importadas(1, "000102M0MM11")},
+      {"apuestas_a\xF1o.txt", "000102M0MM11\r\n", {}, Importadas(1, "000102M0MM11")},
+      {"apuestas.dat", "000102M0MM11\r\n", {}, Importadas(1, "000102M0MM11")},
       {"carpeta.txt", "", {Fallo("Es una carpeta")}, kIntacta, Forma::Carpeta},
       {"sin-permiso.txt", "000102M0MM11\r\n", {Fallo("Permiso denegado")}, kIntacta, Forma::SinPermiso},
   };
