@@ -62,10 +62,12 @@ def main() -> None:
         "cuenta-grande": tto([b"x", b"16777217", APUESTAS[0]]),
         "cortado": tto([b"x", b"2", APUESTAS[0], APUESTAS[1]])[:-5],
         "setenta": tto([b"Generador", b"70"] + [APUESTAS[i % 4] for i in range(70)]),
+        "hallazgo-comas-en-codigos": tto([b"x", b"1", b",0,01,02,M0,MM,11"]),
     })
     escribir("fuzz_tto_vias", {
         "llanos": b"\x01" + b"".join(APUESTAS[i % 4] for i in range(130)),
         "registros": b"\x00" + b"".join(registro(APUESTAS[i % 4]) for i in range(130)),
+        "hallazgo-comas-en-codigos": b"\x01" + b",0,01,02,M0,MM,11" * 70,
     })
     linea = b"40 35,5 20 4,5\r\n"
     escribir("fuzz_porcentajes", {
@@ -74,6 +76,7 @@ def main() -> None:
         "sumas": b"60 50 10 0\r\n150 0 0 0\r\n50,5 49,5 0,4 0\r\n" + linea * 9,
         "once": linea * 11,
         "tres-valores": linea * 3 + b"10 20 30\r\n",
+        "hallazgo-exponente": b"25 ,000000000000000017405544 74 0\r\n" + linea * 11,
     })
     servicio = sorted((RAIZ / "data" / "servicio").glob("*/*.xml"))
     casos = {f"servicio-{p.parent.name}-{p.name}": p.read_bytes() for p in servicio[:2]}
@@ -82,6 +85,8 @@ def main() -> None:
                        b'ptl0_local="1" ptl1_local="2" ptl2_local="3" ptlM_local="4" ptl0_visitante="5" '
                        b'ptl1_visitante="6" ptl2_visitante="7" ptlM_visitante="8"/></q>')
     casos["html"] = b"<html><body>Error 500</body></html>"
+    casos["hallazgo-dos-raices"] = casos["minima"] + b"<q/>"
+    casos["hallazgo-texto-final"] = casos["minima"] + b"sobra"
     escribir("fuzz_respuesta", casos)
     nombres = ["Oviedo", "C\u00e1diz", "Legan\u00e9s", "Alav\u00e9s", "M\u00e1laga", "Betis",
                "Atl\u00e9tico de Madrid", "Sevilla", "Real Sociedad", "Osasuna", "Girona", "Celta"]
@@ -89,6 +94,7 @@ def main() -> None:
         "utf8": "\r\n".join(nombres).encode("utf-8") + b"\r\n",
         "windows-1252": "\n".join(nombres).encode("cp1252"),
         "once": "\r\n".join(nombres[:11]).encode("utf-8"),
+        "hallazgo-utf8-entre-lineas": b"i\xef\n\xbb\xbfOB\n" + "\r\n".join(nombres[2:]).encode("utf-8"),
     })
     escribir("fuzz_configuracion", {
         "normal": b"JORNADA=12\r\nTEMPORADA=2023/2024\r\n",
