@@ -35,6 +35,7 @@ void ComandosPrincipal::Arrancar() {
   servicios.RellenarTemporadas(estado.cboTemporada);
   combinacion.base.Reiniciar();
   combinacion.Recontar();
+  combinacion.ColumnaGanadora = {};
   estado.ficheroXML = kSinGuardar;
   LeerFicheroConfiguracion();
   combinacion.cargando = false;
@@ -169,6 +170,7 @@ bool ComandosPrincipal::Nuevo() {
   if (!combinacion.guardadaXML && !interaccion.Pregunta(kPreguntaNuevo)) return false;
   LimpiarAmbasVistas();
   combinacion.ReiniciarFiltros();
+  combinacion.ColumnaGanadora = {};
   estado.ficheroXML = kSinGuardar;
   combinacion.Recontar();
   estado.txtFicheroASCII.clear();

@@ -68,4 +68,10 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre) {
   return lbl;
 }
 
+void ConservarSitio(QWidget* control) {
+  QSizePolicy sitio = control->sizePolicy();
+  sitio.setRetainSizeWhenHidden(true);
+  control->setSizePolicy(sitio);
+}
+
 }  // namespace tanteo

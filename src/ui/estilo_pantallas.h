@@ -30,4 +30,7 @@ QPushButton* BotonCabecera(const QString& nombre, const QString& texto, QWidget*
 // A round-cornered number label, as the main window numbers its matches.
 QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre);
 
+// A control that comes and goes keeps its room, so the screen does not jump when it shows.
+void ConservarSitio(QWidget* control);
+
 }  // namespace tanteo

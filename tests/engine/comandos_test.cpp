@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/comprobaciones.h"
+#include "engine/columna_ganadora.h"
 #include "engine/configuracion.h"
 #include "fakes/carpeta_temporal.h"
 #include "fakes/interaccion_guionizada.h"
@@ -65,6 +66,7 @@ TEST_F(Comandos, ArranqueSinConfiguracion) {
   c.lstFiltros.Activar(FilaFiltro::Reduccion);
   c.reduccion.Tipo = 2;
   c.filtros.EliminadasFiltro[1] = 5;
+  c.ColumnaGanadora.fill(2);
   comandos.Arrancar();
 
   EXPECT_EQ(comandos.estado.cboNumeroJornada.entradas.size(), 99u);
@@ -83,6 +85,7 @@ TEST_F(Comandos, ArranqueSinConfiguracion) {
   EXPECT_EQ(c.lstFiltros.Texto(FilaFiltro::Reduccion), ListaFiltros().Texto(FilaFiltro::Reduccion));
   EXPECT_EQ(c.reduccion, Reduccion{});
   EXPECT_EQ(c.filtros.EliminadasFiltro[1], 0);
+  EXPECT_EQ(c.ColumnaGanadora, SignosGanadores{});
   EXPECT_EQ(c.tipo, TipoCombinacion::PronosticoManual);
   EXPECT_EQ(c.tipoAnterior, TipoCombinacion::PronosticoManual);
   EXPECT_TRUE(ui.mensajes.empty());
@@ -187,9 +190,11 @@ TEST_F(Comandos, NuevoPreguntaSiNoEstaGuardadaYLoDejaTodoVacio) {
   comandos.estado.tooltipFicheroASCII = "/x/a.TTO";
   comandos.estado.ficheroXML = "mia.xml";
   comandos.AlternarFiltro(3);
+  c.ColumnaGanadora.fill(3);
 
   ui.ResponderNo();
   EXPECT_FALSE(comandos.Nuevo());
+  EXPECT_EQ(c.ColumnaGanadora[1], 3);
   EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::SumaGoles));
   EXPECT_EQ(c.apuestas.TotalApuestas, 64);
   EXPECT_EQ(comandos.estado.ficheroXML, "mia.xml");
@@ -209,6 +214,7 @@ TEST_F(Comandos, NuevoPreguntaSiNoEstaGuardadaYLoDejaTodoVacio) {
   EXPECT_EQ(comandos.estado.Titulo(), "TANTEO 3.4 - Fichero : Sin guardar.xml");
   EXPECT_EQ(comandos.estado.txtFicheroASCII, "");
   EXPECT_EQ(comandos.estado.tooltipFicheroASCII, "");
+  EXPECT_EQ(c.ColumnaGanadora, SignosGanadores{});
   EXPECT_TRUE(c.guardadaXML);
 
   // saved: no question; from the forecast view both views are cleared and the results

@@ -182,5 +182,7 @@ int main(int argc, char* argv[]) {
   bien = tanteo::capturas::PantallasFiltros(programa, carpeta) && bien;
   bien = tanteo::capturas::VentanaCalculo(programa, carpeta) && bien;
   bien = tanteo::capturas::PantallaJornada(programa, carpeta) && bien;
+  bien = tanteo::capturas::BaseXMLAbierta(programa, carpeta) && bien;
+  bien = tanteo::capturas::PantallasEvaluacion(programa, carpeta) && bien;
   return bien ? 0 : 1;
 }

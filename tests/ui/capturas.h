@@ -28,4 +28,10 @@ bool VentanaCalculo(Programa& programa, const QDir& carpeta);
 // "Cargar Jornada" fetching matchday 2 of 2026/2027 from the sample source, and loaded.
 bool PantallaJornada(Programa& programa, const QDir& carpeta);
 
+// The main window after opening a base file written from a combination with active filters.
+bool BaseXMLAbierta(Programa& programa, const QDir& carpeta);
+
+// The guarantees after a calculation, and the scrutiny of the final bets and of a file.
+bool PantallasEvaluacion(Programa& programa, const QDir& carpeta);
+
 }  // namespace tanteo::capturas

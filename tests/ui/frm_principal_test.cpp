@@ -224,13 +224,19 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Menu(QStringLiteral("menuGeneradorApuestas"))->text(), QStringLiteral("Generador de Apuestas por %"));
 
     // Screens of other parts of the program: off until they are provided, then on.
-    for (const char* pendiente : {"menuAbrirBaseXML", "menuGuardarBaseXML", "menuVerResumenFiltros",
-                                  "menuInformeApuestasEliminadas", "menuVisualizarArchivo", "menuAlgebra",
-                                  "menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
+    for (const char* pendiente : {"menuVisualizarArchivo", "menuAlgebra", "menuGeneradorApuestas",
+                                  "menuOrdenarFicheroProbabilidad"}) {
       QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
     }
-    QVERIFY(!b.Habilitado(QStringLiteral("lblMenu_1")));
-    QVERIFY(!b.Habilitado(QStringLiteral("imgIco_1")));
+    // The two reports write their file and open it.
+    for (const char* informe : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) {
+      b.Menu(QString::fromLatin1(informe))->trigger();
+      QVERIFY2(b.plataforma.abiertosEnEditor.back() == b.carpeta / "TANTEO_RESUMEN.txt", informe);
+    }
+    QCOMPARE(b.plataforma.abiertosEnEditor.size(), std::size_t{2});
+    // The XML base file's commands.
+    for (const char* base : {"menuAbrirBaseXML", "menuGuardarBaseXML"}) QVERIFY2(b.Menu(QString::fromLatin1(base))->isEnabled(), base);
+    for (const char* base : {"lblMenu_1", "imgIco_1", "lblMenu_2"}) QVERIFY2(b.Habilitado(QString::fromLatin1(base)), base);
     QVERIFY(b.Habilitado(QStringLiteral("cmdCargarJornada")));
     int abiertas = 0;
     b.ventana->PonerAccion(QStringLiteral("menuAlgebra"), [&] { ++abiertas; });
@@ -641,8 +647,9 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(barra, 6000 * FrmPrincipal::kAnchoBarraEspera / 12001);
     QVERIFY(!b.Control(QStringLiteral("picVentanaEspera"))->isVisible());
     QVERIFY(b.Habilitado(QStringLiteral("menuArchivo")));
-    // No XML base was written beside the bets, so leaving still asks.
-    QVERIFY(!b.combinacion.guardadaXML);
+    // The XML base went beside the bets, so leaving no longer asks.
+    QVERIFY(b.combinacion.guardadaXML);
+    QVERIFY(std::filesystem::exists(b.carpeta / "semana.xml"));
 
     TablaApuestas leidas;
     const ResultadoLectura lectura = LeerFicheroApuestas(b.carpeta / "semana.TTO", leidas);
@@ -682,6 +689,26 @@ class PruebaFrmPrincipal : public QObject {
     QTest::keyClick(duodecimo, Qt::Key_Enter);
     QCOMPARE(QApplication::focusWidget(), primero);
     QCOMPARE(primero->selectedText(), QStringLiteral("Equipo1"));
+  }
+
+  void guardarYAbrirUnaBaseXML() {
+    Banco b;
+    b.combinacion.AlternarResultado(1, 5);
+    b.combinacion.lstFiltros.Activar(FilaFiltro::Probabilidad);
+    b.ui.ElegirFichero((b.carpeta / "semana 12").string());
+    b.Pulsar(QStringLiteral("lblMenu_2"));
+    QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : semana 12.xml"));
+    QVERIFY(b.combinacion.guardadaXML);
+
+    b.Pulsar(QStringLiteral("lblMenu_0"));  // New: saved, so no question
+    QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : Sin guardar.xml"));
+    b.ui.ElegirFichero((b.carpeta / "semana 12.xml").string());
+    b.Menu(QStringLiteral("menuAbrirBaseXML"))->trigger();
+    QCOMPARE(b.ui.dialogos.back().titulo, std::string("Abrir una BASE de quinigol en XML"));
+    QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : semana 12.xml"));
+    QVERIFY(b.combinacion.base.ResultadoSeleccionado(1, 5));
+    QVERIFY(b.Control<QListWidget>(QStringLiteral("lstFiltros"))->item(8)->text().startsWith(QStringLiteral("Sí")));
+    QVERIFY(b.ui.mensajes.empty());
   }
 
   void listaDeFiltros() {
