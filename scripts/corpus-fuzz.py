@@ -96,6 +96,14 @@ def main() -> None:
         "once": "\r\n".join(nombres[:11]).encode("utf-8"),
         "hallazgo-utf8-entre-lineas": b"i\xef\n\xbb\xbfOB\n" + "\r\n".join(nombres[2:]).encode("utf-8"),
     })
+    escribir("fuzz_base_xml", {
+        "minima": b"<XML><BASE><NumeroJornada valor='9' /><Partidos><partido numero='1' equipo1='Otro' equipo2='X' />"
+                  b"</Partidos><TipoBASE valor='2'><partido numero='1' equipo1='0' equipo2='1' /></TipoBASE></BASE></XML>",
+        "resultados": b"<XML>\r\n<BASE>\r\n<NumeroJornada valor='7' />\r\n<Temporada valor='2001/2002' />\r\n"
+                      b"<TipoBASE descripcion='PorResultados' valor='1'>\r\n<partido numero='1' resultados='0-0,1-0' />\r\n"
+                      b"</TipoBASE>\r\n</BASE>\r\n</XML>\r\n",
+        "cortada": b"<XML>\r\n<BASE>\r\n<NumeroJornada valor='7' />\r\n<Temporada valor='2001/2002",
+    })
     escribir("fuzz_configuracion", {
         "normal": b"JORNADA=12\r\nTEMPORADA=2023/2024\r\n",
         "minusculas": b"jornada=07\r\nTEMPORADA=2024/2025\r\n",
