@@ -136,7 +136,7 @@ TEST(InformeFiltros, FicheroYPreguntaTrasCambios) {
   r.c.cambiadaDesdeGeneracion = true;
   ui.ResponderNo();
   EXPECT_FALSE(VerResumenFiltros(r.c, r.estado, plataforma, ui));
-  EXPECT_EQ(ui.preguntas, std::vector<std::string>{"Ha habido cambios desde la última generación,\n"
+  EXPECT_EQ(ui.preguntas, std::vector<std::string>{"Ha habido cambios desde la última generación,\r\n"
                                                    "¿ DESEA VER EL INFORME DE TODAS FORMAS ?"});
   EXPECT_FALSE(std::filesystem::exists(fichero));
   ui.ResponderSi();
