@@ -14,6 +14,8 @@ paquetes=(
   fonts-dejavu-core
   # the Debian package of the README: its library dependencies (dpkg-shlibdeps)
   dpkg-dev file
+  # the fuzz targets
+  clang libclang-rt-14-dev
 )
 
 faltan=()

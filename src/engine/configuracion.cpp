@@ -37,7 +37,9 @@ std::optional<LineaConfiguracion> Partir(const std::string& linea) {
 LecturaConfiguracion LeerConfiguracion(const std::filesystem::path& fichero) {
   LecturaConfiguracion lectura;
   std::error_code ec;
-  lectura.existe = std::filesystem::is_regular_file(fichero, ec);
+  // Anything under that name counts: a folder or an unreadable file is a file that cannot
+  // be read, not a missing one.
+  lectura.existe = std::filesystem::exists(std::filesystem::symlink_status(fichero, ec));
   if (!lectura.existe) return lectura;
   std::ifstream entrada(fichero, std::ios::binary);
   std::string linea1, linea2;

@@ -138,6 +138,16 @@ std::string TextoReal(double valor) {
 
 std::optional<double> LeerReal(std::string_view texto) {
   texto = SinBlancos(texto);
+  // The exponent form TextoReal gives beyond 15 digits ("1,7E-17", "1E+15") reads back.
+  std::string_view exponente;
+  if (const std::size_t e = texto.find('E'); e != std::string_view::npos) {
+    exponente = texto.substr(e + 1);
+    texto = texto.substr(0, e);
+    if (exponente.size() < 2 || (exponente[0] != '+' && exponente[0] != '-') ||
+        exponente.find_first_not_of("0123456789", 1) != std::string_view::npos) {
+      return std::nullopt;
+    }
+  }
   std::string limpio;
   bool hayDigitos = false;
   bool hayComa = false;
@@ -158,6 +168,7 @@ std::optional<double> LeerReal(std::string_view texto) {
     }
   }
   if (!hayDigitos) return std::nullopt;
+  if (!exponente.empty()) limpio += "e" + std::string(exponente);
   double valor = 0;
   const char* ini = limpio.data();
   const char* fin = limpio.data() + limpio.size();

@@ -29,7 +29,8 @@ std::string Formato000_000(double valor);
 std::string TextoReal(double valor);
 
 // Reading typed or stored numbers: surrounding blanks ignored, optional sign, "." between
-// groups ignored, "," as the decimal mark. Anything else is not a number.
+// groups ignored, "," as the decimal mark, and the exponent form of TextoReal ("E" with a
+// sign and digits). Anything else is not a number.
 std::optional<double> LeerReal(std::string_view texto);
 std::optional<std::int64_t> LeerEntero(std::string_view texto);
 // A 16-bit integer the way the program converts text to one: a number read as above,

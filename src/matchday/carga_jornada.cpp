@@ -54,7 +54,7 @@ class Partido {
 
   std::string_view Texto(const std::string& atributo) const {
     const pugi::xml_attribute a = nodo_.attribute(atributo.c_str());
-    if (!a) throw Fallo("falta el atributo " + atributo + Donde());
+    if (!a) throw Fallo{"falta el atributo " + atributo + Donde()};
     return a.value();
   }
 
@@ -62,8 +62,8 @@ class Partido {
   int Numero() {
     const std::string_view texto = Texto("num");
     const auto n = LeerEntero16(texto);
-    if (!n) throw Fallo("número de partido no válido: " + std::string(texto));
-    if (*n < 1 || *n > kPartidos) throw Fallo("número de partido fuera de rango: " + std::to_string(*n));
+    if (!n) throw Fallo{"número de partido no válido: " + std::string(texto)};
+    if (*n < 1 || *n > kPartidos) throw Fallo{"número de partido fuera de rango: " + std::to_string(*n)};
     numero_ = *n;
     return *n;
   }
@@ -76,7 +76,7 @@ class Partido {
     double valor = 0;
     const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (texto.empty() || ec != std::errc{} || fin != texto.data() + texto.size()) {
-      throw Fallo("valor no numérico en " + atributo + Donde() + ": " + std::string(texto));
+      throw Fallo{"valor no numérico en " + atributo + Donde() + ": " + std::string(texto)};
     }
     return valor;
   }

@@ -1,9 +1,9 @@
 #include "matchday/fichero_partidos.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "formats/lector_fichero.h"
 #include "formats/windows_1252.h"
 
 namespace tanteo {
@@ -26,21 +26,6 @@ std::string_view PrimerasLetras(std::string_view utf8, int letras) {
   return utf8;
 }
 
-// The next line of `entrada`, ended by CR LF, LF or a lone CR (or by the end of the file
-// when it holds text); false when no line is left.
-bool LeerLinea(std::istream& entrada, std::string& linea) {
-  linea.clear();
-  for (int c = entrada.get(); c != std::char_traits<char>::eof(); c = entrada.get()) {
-    if (c == '\n') return true;
-    if (c == '\r') {
-      if (entrada.peek() == '\n') entrada.get();
-      return true;
-    }
-    linea += static_cast<char>(c);
-  }
-  return !linea.empty();
-}
-
 }  // namespace
 
 bool CargarFicheroPartidos(DestinoEquipos& destino, Interaccion& interaccion) {
@@ -53,11 +38,15 @@ bool CargarFicheroPartidos(DestinoEquipos& destino, Interaccion& interaccion) {
 }
 
 bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& destino, Interaccion& interaccion) {
-  std::ifstream entrada(fichero, std::ios::binary);
+  // CR LF, a lone LF or a lone CR end a line: files from any system give their names.
+  LectorFichero entrada(fichero);
+  LectorLineas lector(entrada, true);
   std::vector<std::string> lineas;
-  std::string bytes;  // the lines read, to tell the file's encoding
-  for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && LeerLinea(entrada, linea);) {
-    bytes += linea;
+  // The lines read, to tell the file's encoding; kept apart so that no character of the
+  // test spans two names.
+  std::string bytes;
+  for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && lector.Siguiente(linea);) {
+    bytes += linea + '\n';
     lineas.push_back(std::move(linea));
   }
   if (!lineas.empty() && lineas.front().starts_with("\xEF\xBB\xBF")) lineas.front().erase(0, 3);
@@ -66,7 +55,7 @@ bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& d
     const std::string texto = utf8 ? lineas[i] : Windows1252AUtf8(lineas[i]);
     destino.PonerEquipo(static_cast<int>(i) + 1, PrimerasLetras(SinBlancos(texto), kLetrasNombreEquipo));
   }
-  if (static_cast<int>(lineas.size()) < kEquipos || entrada.bad()) {
+  if (static_cast<int>(lineas.size()) < kEquipos || !entrada.Error().empty()) {
     interaccion.Error(kErrorFicheroPartidos);
     return false;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tanteo {
 namespace {
 
@@ -58,6 +60,13 @@ TEST(TextoNumeros, LeerConReglasEspanolas) {
   EXPECT_FALSE(LeerReal("1,2,3"));
   EXPECT_FALSE(LeerReal("12a"));
   EXPECT_FALSE(LeerReal(","));
+  // What TextoReal writes reads back, exponent forms included; no other exponent form.
+  for (double x : {1e15, 0.00001, 1.7405544e-17, -2.5e20}) {
+    const auto leido = LeerReal(TextoReal(x));
+    ASSERT_TRUE(leido) << TextoReal(x);
+    EXPECT_NEAR(*leido, x, std::fabs(x) * 1e-14) << TextoReal(x);
+  }
+  for (const char* t : {"1e5", "1E5", "E+05", "1E+", "1E+0,5", "1E-+5"}) EXPECT_FALSE(LeerReal(t)) << t;
   EXPECT_EQ(LeerEntero("07"), 7);
   EXPECT_EQ(LeerEntero("16.777.216"), 16777216);
   EXPECT_FALSE(LeerEntero("1,5"));
