@@ -9,6 +9,8 @@
 
 #include "conditions/ajustes_probabilidad.h"
 #include "conditions/cb_resultados.h"
+#include "conditions/coeficiente_rentabilidad.h"
+#include "conditions/rangos.h"
 #include "engine/ajustes_reduccion.h"
 
 namespace tanteo {
@@ -20,6 +22,8 @@ using ContadoresEliminadas = std::array<std::int32_t, kFiltros + 1>;
 
 struct AjustesFiltros {
   FiltroCBResultados cbResultados;
+  FiltroRangos rangos;
+  FiltroCR cr;
   FiltroProbabilidad probabilidad;
 
   // Current page of each block-filter screen.

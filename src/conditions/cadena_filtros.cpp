@@ -12,6 +12,8 @@ CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
   cadena[1].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiltroCBResultados(filtros.cbResultados, e.apuestas, e.progreso);
   };
+  cadena[7].evaluar = [&filtros](const EntradaFiltro& e) { return EvaluarRangos(filtros.rangos, e.apuestas, e.progreso); };
+  cadena[8].evaluar = [&filtros](const EntradaFiltro& e) { return EvaluarCR(filtros.cr, e.apuestas, e.progreso); };
   return cadena;
 }
 

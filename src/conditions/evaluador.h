@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/almacen_apuestas.h"
 #include "engine/progreso.h"
 
 namespace tanteo {
@@ -22,6 +23,25 @@ inline void CederSiToca(std::int32_t fila, Progreso& progreso) {
 // evaluators that handle consecutive rows together.
 inline void CederEnTramo(std::int32_t desde, std::int32_t hasta, Progreso& progreso) {
   for (std::int32_t n = hasta / kFilasPorCesion - desde / kFilasPorCesion; n > 0; --n) progreso.Ceder();
+}
+
+// The walk of the contract for a filter that judges each bet by itself: `rechaza(apuesta)`
+// is asked for every kept row in order; the rows it rejects are marked and counted.
+template <class Rechaza>
+std::int32_t RecorrerSistema(AlmacenApuestas& apuestas, Progreso& progreso, Rechaza&& rechaza) {
+  const std::int32_t total = apuestas.TotalApuestas;
+  const std::uint8_t* fila = apuestas.ApuestasSistema.Datos();
+  std::uint8_t* marca = apuestas.MarcasEliminacion.data();
+  std::int32_t eliminadas = 0;
+  for (std::int32_t i = 1; i <= total; ++i, fila += kBytesApuesta, ++marca) {
+    CederSiToca(i, progreso);
+    if (*marca != 0) continue;
+    if (rechaza(fila)) {
+      *marca = 1;
+      ++eliminadas;
+    }
+  }
+  return eliminadas;
 }
 
 }  // namespace tanteo
