@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "conditions/cb_resultados.h"
-#include "engine/base_pronostico.h"
+#include "espacio_completo.h"
 #include "engine/progreso.h"
 
 namespace {
@@ -21,24 +21,9 @@ tanteo::FiltroCBResultados CienCB(int primerAceptado) {
   return filtro;
 }
 
-tanteo::AlmacenApuestas& EspacioCompleto() {
-  static tanteo::AlmacenApuestas apuestas = [] {
-    tanteo::AlmacenApuestas a;
-    tanteo::BasePronostico base;
-    base.SeleccionarTodo();
-    a.TotalApuestas = base.Recuento();
-    a.ApuestasSistema.Redimensionar(a.TotalApuestas);
-    tanteo::DesarrollarBase(base.ConstruirBase(), a.ApuestasSistema, a.TotalApuestas);
-    tanteo::ContarFrecuencias(a.ApuestasSistema, a.TotalApuestas, a.FrecuenciaResultados);
-    tanteo::DerivarResultadosPartido(a.FrecuenciaResultados, a.ResultadosPartido, a.NumResultados);
-    return a;
-  }();
-  return apuestas;
-}
-
 void Medir(benchmark::State& estado, int primerAceptado) {
   const tanteo::FiltroCBResultados filtro = CienCB(primerAceptado);
-  tanteo::AlmacenApuestas& a = EspacioCompleto();
+  tanteo::AlmacenApuestas& a = tanteo::bench::EspacioCompleto();
   tanteo::ProgresoNulo progreso;
   std::int32_t eliminadas = 0;
   for (auto _ : estado) {

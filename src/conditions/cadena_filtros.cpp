@@ -1,5 +1,7 @@
 #include "conditions/cadena_filtros.h"
 
+#include "conditions/filtro_probabilidad.h"
+
 namespace tanteo {
 
 CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
@@ -14,6 +16,9 @@ CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
   };
   cadena[7].evaluar = [&filtros](const EntradaFiltro& e) { return EvaluarRangos(filtros.rangos, e.apuestas, e.progreso); };
   cadena[8].evaluar = [&filtros](const EntradaFiltro& e) { return EvaluarCR(filtros.cr, e.apuestas, e.progreso); };
+  cadena[9].evaluar = [&filtros](const EntradaFiltro& e) {
+    return EvaluarFiltroProbabilidad(filtros.probabilidad, e.restantes, e.apuestas, e.progreso, e.interaccion);
+  };
   return cadena;
 }
 

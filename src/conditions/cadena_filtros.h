@@ -9,6 +9,7 @@
 
 #include "conditions/ajustes_filtros.h"
 #include "engine/almacen_apuestas.h"
+#include "engine/interaccion.h"
 #include "engine/progreso.h"
 
 namespace tanteo {
@@ -18,6 +19,7 @@ struct EntradaFiltro {
   AlmacenApuestas& apuestas;
   Progreso& progreso;
   std::int32_t restantes;  // rows still kept when the filter starts
+  Interaccion& interaccion;  // the probability filter's warning
 };
 
 struct EslabonFiltro {

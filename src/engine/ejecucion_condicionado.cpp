@@ -167,7 +167,7 @@ class Ejecucion {
       const EslabonFiltro& eslabon = cadena_[ranura];
       c_.contadores.lblApuCondicionadas = std::string(eslabon.leyenda);
       e_.progreso.Texto(eslabon.leyenda);
-      const std::int32_t marcadas = eslabon.evaluar ? eslabon.evaluar(EntradaFiltro{a_, e_.progreso, restantes}) : 0;
+      const std::int32_t marcadas = eslabon.evaluar ? eslabon.evaluar(EntradaFiltro{a_, e_.progreso, restantes, e_.interaccion}) : 0;
       c_.filtros.EliminadasFiltro[ranura] = marcadas;
       eliminadas += marcadas;
       sinFiltrar_ = false;

@@ -241,6 +241,25 @@ TEST_F(Ejecucion, ReglaDeRDelFiltroDeProbabilidad) {
   }
 }
 
+// The real probability filter at the end of the chain, after CB by results: the ten most
+// probable of the 700 bets left, the counter and the conditioned count follow.
+TEST_F(Ejecucion, FiltroDeProbabilidadEnUnaEjecucionReal) {
+  Base({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8}, {1}, {1}, {1}});
+  CB(1, {"M-M", "M-M", "0-0", "---", "---", "---"}, {0});
+  auto& p = c.filtros.probabilidad;
+  for (int equipo = 1; equipo <= 12; ++equipo) {
+    for (int signo = 0; signo < 4; ++signo) p.Porcentajes(equipo, signo) = 40 - 10 * signo;
+  }
+  p.valorminimo = 1;
+  p.valormaximo = 10;
+  c.lstFiltros.Activar(FilaFiltro::Probabilidad);
+  Ejecutar();
+  EXPECT_EQ(c.filtros.EliminadasFiltro[9], 690);
+  EXPECT_EQ(c.contadores.lblApuCondicionadas, "10");
+  EXPECT_EQ(progreso.textos.back(), "PROBABILIDAD");
+  EXPECT_TRUE(ui.mensajes.empty());
+}
+
 TEST_F(Ejecucion, ImportadoConRepetidasDaRSinLasRepetidas) {
   const Apuesta a{1, 1, 1, 1, 1, 1}, b{2, 1, 1, 1, 1, 1}, d{2, 1, 1, 1, 1, 5};
   Importar({a, b, a, d});
