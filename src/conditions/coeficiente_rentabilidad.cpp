@@ -94,8 +94,8 @@ int CalculoCR::Rango(const std::uint8_t* apuesta) {
 std::int32_t EvaluarCR(const FiltroCR& filtro, AlmacenApuestas& apuestas, Progreso& progreso) {
   if (!filtro.AlgunRango()) return 0;
   CalculoCR calculo(filtro);
-  return RecorrerSistema(apuestas, progreso,
-                         [&](const std::uint8_t* apuesta) { return filtro.RangosCR[calculo.Rango(apuesta)] != 1; });
+  const auto elimina = TablaEliminacion(filtro.RangosCR);
+  return RecorrerSistema(apuestas, progreso, [&](const std::uint8_t* apuesta) { return elimina[calculo.Rango(apuesta)]; });
 }
 
 std::array<std::int32_t, kRangosCR> ContarRangosCR(const FiltroCR& filtro, const TablaApuestas& apuestas,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "conditions/evaluador.h"
 #include "conditions/prefijo_apuestas.h"
@@ -66,6 +67,7 @@ UmbralesAcertantes::UmbralesAcertantes() {
     }
     umbral_[k] = std::bit_cast<double>(encima);
   }
+  umbral_[kRangosAcertantes] = std::numeric_limits<double>::infinity();
 }
 
 namespace {
@@ -82,50 +84,54 @@ Factores FactoresDe(const PorcentajesResultado& porcentajes) {
 }
 
 // The range of one bet after another, carrying the products of the matches a bet shares
-// with the one before. producto_[m] is the running product of matches 1..m; sinPartido_[o][m]
-// that of the five-match set without match o, up to match m (m >= o).
+// with the one before (a bet seen twice is computed again from match 6). producto_[m] is
+// the running product of matches 1..m; sinPartido_[o][m] that of the five-match set
+// without match o, up to match m (o <= m <= 5).
 class CalculoRangos {
  public:
-  CalculoRangos(const FiltroRangos& filtro)
-      : f_(FactoresDe(CalcularPorcentajesResultado(filtro.Porcentajes))),
-        recaudacion_(filtro.Recaudacion),
-        de6_(filtro.TipoCalculoAcertantes == 6) {
+  explicit CalculoRangos(const FiltroRangos& filtro)
+      : f_(FactoresDe(CalcularPorcentajesResultado(filtro.Porcentajes))), recaudacion_(filtro.Recaudacion) {
     producto_[0] = 1;
   }
 
-  int Rango(const std::uint8_t* apuesta) {
-    const int d = prefijo_.PrimerPartidoDistinto(apuesta);
-    if (d > kPartidos) return rango_;
-    for (int m = d; m <= kPartidos; ++m) producto_[m] = f_[m][apuesta[m - 1]] * producto_[m - 1];
-    if (de6_) {
-      rango_ = umbrales_.Acertantes(recaudacion_ * producto_[kPartidos]);
-      return rango_;
-    }
-    int suma = 0;
-    // Sets in the order they are added: without match 6, 5, .., 1.
-    for (int o = kPartidos; o >= 1; --o) {
-      auto& s = sinPartido_[o];
-      int desde = d;
-      if (o >= d) {
-        s[o] = producto_[o - 1];
-        desde = o + 1;
+  int RangoDe6(const std::uint8_t* apuesta) {
+    const int d = std::min(prefijo_.PrimerPartidoDistinto(apuesta), kPartidos);
+    for (int m = d; m < kPartidos; ++m) producto_[m] = f_[m][apuesta[m - 1]] * producto_[m - 1];
+    return umbrales_.Acertantes(recaudacion_ * (f_[kPartidos][apuesta[kPartidos - 1]] * producto_[kPartidos - 1]));
+  }
+
+  int RangoDe5(const std::uint8_t* apuesta) {
+    const int d = std::min(prefijo_.PrimerPartidoDistinto(apuesta), kPartidos);
+    if (d < kPartidos) {
+      // Matches 1..5 of every set again; the set without match 6 is then complete.
+      for (int m = d; m < kPartidos; ++m) producto_[m] = f_[m][apuesta[m - 1]] * producto_[m - 1];
+      for (int o = kPartidos - 1; o >= 1; --o) {
+        auto& s = sinPartido_[o];
+        int desde = d;
+        if (o >= d) {
+          s[o] = producto_[o - 1];
+          desde = o + 1;
+        }
+        for (int m = desde; m < kPartidos; ++m) s[m] = f_[m][apuesta[m - 1]] * s[m - 1];
       }
-      for (int m = desde; m <= kPartidos; ++m) s[m] = f_[m][apuesta[m - 1]] * s[m - 1];
-      suma += umbrales_.Acertantes(recaudacion_ * s[kPartidos]);
+      sin6_ = umbrales_.Acertantes(recaudacion_ * producto_[kPartidos - 1]);
     }
-    rango_ = std::min(suma, kTopeAcertantes);
-    return rango_;
+    // The other five sets end with match 6. The estimates are whole numbers, so the order
+    // they are added in changes nothing.
+    const double f6 = f_[kPartidos][apuesta[kPartidos - 1]];
+    int suma = sin6_;
+    for (int o = kPartidos - 1; o >= 1; --o) suma += umbrales_.Acertantes(recaudacion_ * (f6 * sinPartido_[o][kPartidos - 1]));
+    return std::min(suma, kTopeAcertantes);
   }
 
  private:
   const Factores f_;
   const double recaudacion_;
-  const bool de6_;
   const UmbralesAcertantes& umbrales_ = Umbrales();
   PrefijoApuestas prefijo_;
   std::array<double, kPartidos + 1> producto_{};
   std::array<std::array<double, kPartidos + 1>, kPartidos + 1> sinPartido_{};
-  int rango_ = 0;
+  int sin6_ = 0;  // the estimate of matches 1..5
 
   static const UmbralesAcertantes& Umbrales() {
     static const UmbralesAcertantes umbrales;
@@ -138,8 +144,14 @@ class CalculoRangos {
 std::int32_t EvaluarRangos(const FiltroRangos& filtro, AlmacenApuestas& apuestas, Progreso& progreso) {
   if (!filtro.AlgunRango()) return 0;
   CalculoRangos calculo(filtro);
+  const auto elimina = TablaEliminacion(filtro.Rangos);
+  // One loop per type, so that no row asks which.
+  if (filtro.TipoCalculoAcertantes == 6) {
+    return RecorrerSistema(apuestas, progreso,
+                           [&](const std::uint8_t* apuesta) { return elimina[calculo.RangoDe6(apuesta)]; });
+  }
   return RecorrerSistema(apuestas, progreso,
-                         [&](const std::uint8_t* apuesta) { return filtro.Rangos[calculo.Rango(apuesta)] != 1; });
+                         [&](const std::uint8_t* apuesta) { return elimina[calculo.RangoDe5(apuesta)]; });
 }
 
 }  // namespace tanteo

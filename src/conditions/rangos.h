@@ -3,6 +3,7 @@
 // and from the expected collection; the bets whose estimate falls into chosen ranges stay.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -58,18 +59,19 @@ int AcertantesEstimados(const PorcentajesApuesta& e, int tipoCalculo, double rec
 class UmbralesAcertantes {
  public:
   UmbralesAcertantes();
+  // An x in [k, k+1) counts k or k+1 (below 1: 0 or 1), so one comparison with the
+  // threshold of k+1 decides, without a branch to mispredict. Negative and undefined x
+  // count 0; 100 and above, 100.
   int Acertantes(double x) const {
-    if (!(x >= umbral_[1])) return 0;
-    if (x >= umbral_[kTopeAcertantes]) return kTopeAcertantes;
-    int k = x < 1 ? 1 : x >= kTopeAcertantes - 1 ? kTopeAcertantes - 1 : static_cast<int>(x);
-    while (x >= umbral_[k + 1]) ++k;
-    while (x < umbral_[k]) --k;
-    return k;
+    const double acotado = std::max(0.0, std::min(x, double{kTopeAcertantes}));
+    const int k = static_cast<int>(acotado);
+    return k + (x >= umbral_[k + 1] ? 1 : 0);
   }
   double Umbral(int acertantes) const { return umbral_[acertantes]; }
 
  private:
-  std::array<double, kRangosAcertantes> umbral_{};  // [k]: the smallest x counting k or more
+  // [k]: the smallest x counting k or more, k = 1..100; [101] infinite, past the cap.
+  std::array<double, kRangosAcertantes + 1> umbral_{};
 };
 
 // Eliminates the kept rows of the system whose range is not chosen; the number marked.

@@ -8,6 +8,7 @@
 #include "conditions/cadena_filtros.h"
 #include "conditions/sistema_prueba.h"
 #include "engine/progreso.h"
+#include "fakes/interaccion_guionizada.h"
 #include "engine/redondeo.h"
 
 namespace tanteo {
@@ -139,9 +140,10 @@ TEST(CoeficienteRentabilidad, RangosElegidos) {
   AjustesFiltros ajustes;
   ajustes.cr = filtro;
   a.MarcasEliminacion.assign(a.MarcasEliminacion.size(), 0);
+  pruebas::InteraccionGuionizada interaccion;
   const CadenaFiltros cadena = CadenaDeFiltros(ajustes);
   EXPECT_EQ(cadena[8].leyenda, "CR");
-  EXPECT_EQ(cadena[8].evaluar(EntradaFiltro{a, progreso, a.TotalApuestas}), eliminadas);
+  EXPECT_EQ(cadena[8].evaluar(EntradaFiltro{a, progreso, a.TotalApuestas, interaccion}), eliminadas);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "conditions/cadena_filtros.h"
 #include "conditions/sistema_prueba.h"
 #include "engine/progreso.h"
+#include "fakes/interaccion_guionizada.h"
 
 namespace tanteo {
 namespace {
@@ -137,9 +138,10 @@ TEST(Rangos, RangosElegidos) {
   AjustesFiltros ajustes;
   ajustes.rangos = filtro;
   a.MarcasEliminacion.assign(a.MarcasEliminacion.size(), 0);
+  pruebas::InteraccionGuionizada interaccion;
   const CadenaFiltros cadena = CadenaDeFiltros(ajustes);
   EXPECT_EQ(cadena[7].leyenda, "RANGOS");
-  EXPECT_EQ(cadena[7].evaluar(EntradaFiltro{a, progreso, a.TotalApuestas}), eliminadas);
+  EXPECT_EQ(cadena[7].evaluar(EntradaFiltro{a, progreso, a.TotalApuestas, interaccion}), eliminadas);
 }
 
 }  // namespace
