@@ -1,6 +1,8 @@
 #include "ui/estilo_pantallas.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +68,23 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre) {
   lbl->setAlignment(Qt::AlignCenter);
   lbl->setFixedSize(22, 24);
   return lbl;
+}
+
+QFont FuenteFija() {
+  QFont fuente(QStringLiteral("Courier New"));
+  fuente.setStyleHint(QFont::TypeWriter);
+  fuente.setFixedPitch(true);
+  fuente.setPointSize(10);
+  return fuente;
+}
+
+bool TeclaRechazada(QEvent* evento, const QString& texto, ModoTeclas modo) {
+  if (evento->type() != QEvent::KeyPress) return false;
+  const QString tecla = static_cast<QKeyEvent*>(evento)->text();
+  if (tecla.size() != 1 || !tecla.front().isPrint()) return false;
+  if (FiltroTeclasNumericas(tecla.front().unicode(), texto.toStdString(), modo)) return false;
+  QApplication::beep();
+  return true;
 }
 
 }  // namespace tanteo

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
+#include "conditions/filtro_teclas_numericas.h"
+
+class QEvent;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -29,5 +33,13 @@ QPushButton* BotonCabecera(const QString& nombre, const QString& texto, QWidget*
 
 // A round-cornered number label, as the main window numbers its matches.
 QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre);
+
+// The fixed-pitch font of the lists whose columns are made of spaces.
+QFont FuenteFija();
+
+// The program's key filter on a numeric box: true when `evento` is a character key the box
+// holding `texto` refuses (the beep has sounded and the key must be discarded). Editing and
+// shortcut keys are no characters and go through.
+bool TeclaRechazada(QEvent* evento, const QString& texto, ModoTeclas modo);
 
 }  // namespace tanteo

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "conditions/filtro_teclas_numericas.h"
+#include "ui/estilo_pantallas.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/texto_qt.h"
 
@@ -170,15 +171,7 @@ void FrmReduccionQt::PulsarVolver() {
 
 bool FrmReduccionQt::eventFilter(QObject* objeto, QEvent* evento) {
   // The number of bets takes the keys of the program's integer boxes; others are refused.
-  if (objeto == txtNColumnas_ && evento->type() == QEvent::KeyPress) {
-    // Editing and shortcut keys (Delete, Ctrl+C...) are no characters and go through.
-    const QString texto = static_cast<QKeyEvent*>(evento)->text();
-    if (texto.size() == 1 && texto.front().isPrint() &&
-        !FiltroTeclasNumericas(texto.front().unicode(), txtNColumnas_->text().toStdString(), ModoTeclas::Entero)) {
-      QApplication::beep();
-      return true;
-    }
-  }
+  if (objeto == txtNColumnas_ && TeclaRechazada(evento, txtNColumnas_->text(), ModoTeclas::Entero)) return true;
   return PantallaFiltroQt::eventFilter(objeto, evento);
 }
 

@@ -1,17 +1,32 @@
 #include "ui/pantallas_filtros_qt.h"
 
 #include "ui/frm_filtro_cbres_qt.h"
+#include "ui/frm_filtro_cr_qt.h"
+#include "ui/frm_filtro_rangos_qt.h"
 #include "ui/frm_principal.h"
 #include "ui/frm_reduccion_qt.h"
 
 namespace tanteo {
 
-bool PantallasFiltrosQt::Tiene(FilaFiltro fila) { return fila == FilaFiltro::CBResultados || fila == FilaFiltro::Reduccion; }
+bool PantallasFiltrosQt::Tiene(FilaFiltro fila) {
+  return fila == FilaFiltro::CBResultados || fila == FilaFiltro::Rangos || fila == FilaFiltro::CoeRentabilidad ||
+         fila == FilaFiltro::Reduccion;
+}
 
 void PantallasFiltrosQt::MostrarFiltro(FilaFiltro fila) {
-  if (fila != FilaFiltro::CBResultados) return;
-  FrmFiltroCBRESQt pantalla(combinacion_.filtros, combinacion_.lstFiltros, estado_.txtPartido, interaccion_, padre_);
-  pantalla.exec();
+  AjustesFiltros& filtros = combinacion_.filtros;
+  ListaFiltros& lista = combinacion_.lstFiltros;
+  if (fila == FilaFiltro::CBResultados) {
+    FrmFiltroCBRESQt pantalla(filtros, lista, estado_.txtPartido, interaccion_, padre_);
+    pantalla.exec();
+  } else if (fila == FilaFiltro::Rangos) {
+    FrmFiltroRANGOSQt pantalla(filtros.rangos, lista, estado_.txtPartido, interaccion_, porcentajes_, padre_);
+    pantalla.exec();
+  } else if (fila == FilaFiltro::CoeRentabilidad) {
+    FrmFiltroCRQt pantalla(filtros.cr, lista, estado_.txtPartido, combinacion_.apuestas,
+                           combinacion_.contadores.lblApuestasReduccion, interaccion_, porcentajes_, padre_);
+    pantalla.exec();
+  }
 }
 
 void PantallasFiltrosQt::MostrarReduccion() {

@@ -1,7 +1,8 @@
 // The filter screens the main window's list opens, shown modally over the window: CB by
-// results (row 0) and the reduction (row 9) so far.
+// results (row 0), ranges (row 6), CR (row 7) and the reduction (row 9) so far.
 #pragma once
 
+#include "conditions/fuente_porcentajes_servicio.h"
 #include "engine/acciones_lista_filtros.h"
 #include "engine/estado_principal.h"
 #include "engine/interaccion.h"
@@ -14,9 +15,11 @@ class FrmPrincipal;
 
 class PantallasFiltrosQt : public PantallasFiltros {
  public:
-  // The team names come from the window's state; messages go through `interaccion`.
-  PantallasFiltrosQt(Combinacion& combinacion, const EstadoPrincipal& estado, Interaccion& interaccion, QWidget* padre)
-      : combinacion_(combinacion), estado_(estado), interaccion_(interaccion), padre_(padre) {}
+  // The team names come from the window's state; messages go through `interaccion`; the
+  // percentage types of the service are fetched through `porcentajes`.
+  PantallasFiltrosQt(Combinacion& combinacion, const EstadoPrincipal& estado, Interaccion& interaccion,
+                     FuentePorcentajesServicio& porcentajes, QWidget* padre)
+      : combinacion_(combinacion), estado_(estado), interaccion_(interaccion), porcentajes_(porcentajes), padre_(padre) {}
 
   // Whether the screen of `fila` exists in this build.
   static bool Tiene(FilaFiltro fila);
@@ -28,6 +31,7 @@ class PantallasFiltrosQt : public PantallasFiltros {
   Combinacion& combinacion_;
   const EstadoPrincipal& estado_;
   Interaccion& interaccion_;
+  FuentePorcentajesServicio& porcentajes_;
   QWidget* padre_;
 };
 

@@ -30,6 +30,9 @@ class ServiciosVentana : public ServiciosPrincipal {
   // The program's generator, for the random base.
   void PonerGenerador(GeneradorAleatorio& azar) { azar_ = &azar; }
 
+  // The pools-data service the window's loads ask.
+  ServicioJornada& Jornada() { return *servicioJornada_; }
+
   bool Disponible(Funcion funcion) const override;
 
   void RellenarJornadas(ListaDesplegable& lista) override;

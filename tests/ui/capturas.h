@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 
@@ -19,6 +20,13 @@ inline bool Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre
   return ok;
 }
 
+// Shows `pantalla` and writes it as CARPETA/nombre.png.
+inline bool Mostrada(QWidget& pantalla, const QDir& carpeta, const QString& nombre) {
+  pantalla.show();
+  if (!QTest::qWaitForWindowExposed(&pantalla)) return false;
+  return Guardar(pantalla, carpeta, nombre);
+}
+
 // The CB by results screen, the two selection dialogs and the reduction screen.
 bool PantallasFiltros(Programa& programa, const QDir& carpeta);
 
@@ -27,5 +35,8 @@ bool VentanaCalculo(Programa& programa, const QDir& carpeta);
 
 // "Cargar Jornada" fetching matchday 2 of 2026/2027 from the sample source, and loaded.
 bool PantallaJornada(Programa& programa, const QDir& carpeta);
+
+// The ranges and CR screens and the CR analysis.
+bool PantallasRangosCR(Programa& programa, const QDir& carpeta);
 
 }  // namespace tanteo::capturas

@@ -8,16 +8,6 @@
 
 namespace tanteo::capturas {
 
-namespace {
-
-bool Mostrada(QWidget& pantalla, const QDir& carpeta, const QString& nombre) {
-  pantalla.show();
-  if (!QTest::qWaitForWindowExposed(&pantalla)) return false;
-  return Guardar(pantalla, carpeta, nombre);
-}
-
-}  // namespace
-
 bool PantallasFiltros(Programa& programa, const QDir& carpeta) {
   Combinacion& combinacion = programa.combinacion;
 
