@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "conditions/frm_analisis_cr.h"
+#include "ui/progreso_qt.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +26,7 @@ class FrmAnalisisCRQt : public QDialog {
  private:
   void Mostrar();
 
-  ProgresoNulo progreso_;
+  ProgresoQt progreso_{nullptr, 0, nullptr};  // the interface's turn every 5000 bets
   FrmAnalisisCR logica_;
   QComboBox* cboTipoSistema_ = nullptr;
   QListWidget* lstRangosCR_ = nullptr;
