@@ -40,11 +40,21 @@ std::int32_t EvaluarCBResultados(const FiltroCBResultados& filtro, int numero, A
   std::array<std::uint8_t, kPartidos> celda{};
   for (int m = 1; m <= kPartidos; ++m) celda[m - 1] = static_cast<std::uint8_t>(ResultadoDeCelda(cb.pronostico[m]));
 
-  return RecorrerSistema(apuestas, progreso, [&](const std::uint8_t* fila) {
+  const std::int32_t total = apuestas.TotalApuestas;
+  const std::uint8_t* fila = apuestas.ApuestasSistema.Datos();
+  std::uint8_t* marca = apuestas.MarcasEliminacion.data();
+  std::int32_t eliminadas = 0;
+  for (std::int32_t i = 1; i <= total; ++i, fila += kBytesApuesta, ++marca) {
+    CederSiToca(i, progreso);
+    if (*marca != 0) continue;
     int aciertos = 0;
     for (int m = 0; m < kPartidos; ++m) aciertos += fila[m] == celda[m] ? 1 : 0;
-    return cb.aciertos[aciertos] != 1;
-  });
+    if (cb.aciertos[aciertos] != 1) {
+      *marca = 1;
+      ++eliminadas;
+    }
+  }
+  return eliminadas;
 }
 
 namespace {

@@ -95,7 +95,7 @@ std::int32_t EvaluarCR(const FiltroCR& filtro, AlmacenApuestas& apuestas, Progre
   if (!filtro.AlgunRango()) return 0;
   CalculoCR calculo(filtro);
   const auto elimina = TablaEliminacion(filtro.RangosCR);
-  return RecorrerSistema(apuestas, progreso, [&](const std::uint8_t* apuesta) { return elimina[calculo.Rango(apuesta)]; });
+  return EvaluarFilaAFila(apuestas, progreso, [&](const std::uint8_t* apuesta) { return elimina[calculo.Rango(apuesta)]; });
 }
 
 std::array<std::int32_t, kRangosCR> ContarRangosCR(const FiltroCR& filtro, const TablaApuestas& apuestas,

@@ -26,19 +26,11 @@ inline void CederEnTramo(std::int32_t desde, std::int32_t hasta, Progreso& progr
   for (std::int32_t n = hasta / kFilasPorCesion - desde / kFilasPorCesion; n > 0; --n) progreso.Ceder();
 }
 
-// Per range, 1 when the bets of that range go: the ranges whose flag is not 1.
-template <std::size_t N>
-std::array<std::uint8_t, N> TablaEliminacion(const std::array<std::uint8_t, N>& rangos) {
-  std::array<std::uint8_t, N> elimina{};
-  for (std::size_t i = 0; i < N; ++i) elimina[i] = rangos[i] != 1 ? 1 : 0;
-  return elimina;
-}
-
-// The walk of the contract for a filter that judges each bet by itself: `rechaza(apuesta)`
-// (true or 1 to reject, false or 0 to keep) is asked for every kept row in order; the rows
-// it rejects are marked and counted.
+// The plain walk of the contract: `rechaza(fila)` for each kept row (six results, match 1
+// first); the number of rows it marked. The mark is stored without a branch: in a
+// selective filter about half the rows go either way.
 template <class Rechaza>
-std::int32_t RecorrerSistema(AlmacenApuestas& apuestas, Progreso& progreso, Rechaza&& rechaza) {
+std::int32_t EvaluarFilaAFila(AlmacenApuestas& apuestas, Progreso& progreso, Rechaza rechaza) {
   const std::int32_t total = apuestas.TotalApuestas;
   const std::uint8_t* fila = apuestas.ApuestasSistema.Datos();
   std::uint8_t* marca = apuestas.MarcasEliminacion.data();
@@ -46,12 +38,19 @@ std::int32_t RecorrerSistema(AlmacenApuestas& apuestas, Progreso& progreso, Rech
   for (std::int32_t i = 1; i <= total; ++i, fila += kBytesApuesta, ++marca) {
     CederSiToca(i, progreso);
     if (*marca != 0) continue;
-    // Stored without a branch: about half the rows go either way in a selective filter.
-    const auto rechazada = static_cast<std::uint8_t>(rechaza(fila));
+    const auto rechazada = static_cast<std::uint8_t>(rechaza(fila));  // true or 1 rejects
     *marca = rechazada;
     eliminadas += rechazada;
   }
   return eliminadas;
+}
+
+// Per range, 1 when the bets of that range go: the ranges whose flag is not 1.
+template <std::size_t N>
+std::array<std::uint8_t, N> TablaEliminacion(const std::array<std::uint8_t, N>& rangos) {
+  std::array<std::uint8_t, N> elimina{};
+  for (std::size_t i = 0; i < N; ++i) elimina[i] = rangos[i] != 1 ? 1 : 0;
+  return elimina;
 }
 
 }  // namespace tanteo

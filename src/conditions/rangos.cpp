@@ -147,10 +147,10 @@ std::int32_t EvaluarRangos(const FiltroRangos& filtro, AlmacenApuestas& apuestas
   const auto elimina = TablaEliminacion(filtro.Rangos);
   // One loop per type, so that no row asks which.
   if (filtro.TipoCalculoAcertantes == 6) {
-    return RecorrerSistema(apuestas, progreso,
+    return EvaluarFilaAFila(apuestas, progreso,
                            [&](const std::uint8_t* apuesta) { return elimina[calculo.RangoDe6(apuesta)]; });
   }
-  return RecorrerSistema(apuestas, progreso,
+  return EvaluarFilaAFila(apuestas, progreso,
                          [&](const std::uint8_t* apuesta) { return elimina[calculo.RangoDe5(apuesta)]; });
 }
 
