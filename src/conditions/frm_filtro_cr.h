@@ -42,6 +42,9 @@ class FrmFiltroCR : public PantallaFiltro {
   // A click on a row marks the filter active.
   void ClicCR(int rango, bool seleccionado);
 
+  // The screen is left only by accepting it, so a close from the window frame is refused.
+  bool RechazaCierreDelMarco() const override { return true; }
+
   // imgVolver: both tables checked and stored, then the ranges; true when it may close.
   bool PulsarVolver();
   // cmdCalcularColumnaGanadora.

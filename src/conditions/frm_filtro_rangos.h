@@ -63,6 +63,9 @@ class FrmFiltroRANGOS : public PantallaFiltro {
   void PulsarAllRangos();
   void PulsarINIRangos();
 
+  // The screen is left only by accepting it, so a close from the window frame is refused.
+  bool RechazaCierreDelMarco() const override { return true; }
+
   // imgVolver: true when the settings are stored and the screen may close.
   bool PulsarVolver() { return Aceptar(); }
   // cmdCalcularColumnaGanadora: accepts, then shows the figures of the typed column.

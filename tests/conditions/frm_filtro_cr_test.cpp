@@ -31,6 +31,7 @@ TEST_F(FrmFiltroCRPrueba, Apertura) {
   filtro.PorcentajesReales(2, 3) = 37.5;
   const FrmFiltroCR frm = Abrir();
   EXPECT_TRUE(lista.Activa(FilaFiltro::CoeRentabilidad));
+  EXPECT_TRUE(frm.RechazaCierreDelMarco());
   EXPECT_TRUE(frm.Seleccionado(10));
   EXPECT_TRUE(frm.Seleccionado(499));
   EXPECT_FALSE(frm.Seleccionado(11));

@@ -35,6 +35,7 @@ TEST_F(FrmFiltroRANGOSPrueba, AperturaConLaListaDeRangos) {
   ASSERT_FALSE(lista.Activa(FilaFiltro::Rangos));
   const FrmFiltroRANGOS frm = Abrir();
   EXPECT_TRUE(lista.Activa(FilaFiltro::Rangos));  // the type list set to "Manuales"
+  EXPECT_TRUE(frm.RechazaCierreDelMarco());
   EXPECT_EQ(frm.txtRecaudacion(), "100000");
   EXPECT_EQ(frm.txtDestinado6(), "10");
   EXPECT_EQ(frm.txtDestinado5(), "9");

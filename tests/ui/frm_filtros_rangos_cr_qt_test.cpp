@@ -75,6 +75,10 @@ class PruebaFiltrosRangosCR : public QObject {
       ClicFila(p, QStringLiteral("lstRangos"), 5);
       QCOMPARE(Texto(p, QStringLiteral("lblNumeroRangos")), QStringLiteral("1 Rangos seleccionados"));
 
+      // Only accepting leaves the screen: a close from the frame is refused.
+      p->close();
+      QVERIFY(p->isVisible());
+
       // A blank box keeps the screen open with its error.
       Escribir(p, QStringLiteral("txtPorcentajes2_3"), QString());
       Pulsar(p, QStringLiteral("imgVolver"));
