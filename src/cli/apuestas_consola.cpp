@@ -8,7 +8,9 @@ namespace tanteo::cli {
 
 std::optional<ApuestasLeidas> LeerApuestasConsola(std::string_view ruta, InteraccionConsola& consola) {
   ApuestasLeidas leidas;
-  const ResultadoLectura lectura = LeerFicheroApuestas(std::string(ruta), leidas.tabla);
+  OpcionesLectura opciones;
+  opciones.avisos = &consola;
+  const ResultadoLectura lectura = LeerFicheroApuestas(std::string(ruta), leidas.tabla, opciones);
   if (!InformarLectura(lectura, consola)) return std::nullopt;
   leidas.cuenta = lectura.apuestas;
   return leidas;

@@ -20,6 +20,9 @@ constexpr std::array kOrdenes = {
     Orden{"jornada", "jornada --jornada N --temporada AAAA/AAAA", tanteo::cli::OrdenJornada},
     Orden{"porcentajes", "porcentajes --jornada N --temporada AAAA/AAAA --tipo analisis|jugados|lae|mixto",
           tanteo::cli::OrdenPorcentajes},
+    Orden{"calcular", tanteo::cli::kUsoCalcular, tanteo::cli::OrdenCalcular},
+    Orden{"escrutar", tanteo::cli::kUsoEscrutar, tanteo::cli::OrdenEscrutar},
+    Orden{"garantias", tanteo::cli::kUsoGarantias, tanteo::cli::OrdenGarantias},
 };
 
 void Ayuda(std::FILE* salida) {

@@ -30,5 +30,13 @@ int OrdenListar(const std::vector<std::string_view>& argumentos);  // orden_list
 inline constexpr std::string_view kUsoListar = "listar FICHERO";
 int OrdenConvertir(const std::vector<std::string_view>& argumentos);  // orden_convertir.cpp
 inline constexpr std::string_view kUsoConvertir = "convertir ENTRADA SALIDA [--cabecera TEXTO]";
+int OrdenCalcular(const std::vector<std::string_view>& argumentos);  // orden_calcular.cpp
+inline constexpr std::string_view kUsoCalcular = "calcular BASE.xml [-o SALIDA] [--ciclos N] [--importar FICHERO] [--json]";
+
+int OrdenEscrutar(const std::vector<std::string_view>& argumentos);  // orden_escrutar.cpp
+inline constexpr std::string_view kUsoEscrutar = "escrutar FICHERO --ganadora COLUMNA [--umbral 0..5] [--listado SALIDA]";
+
+int OrdenGarantias(const std::vector<std::string_view>& argumentos);  // orden_garantias.cpp
+inline constexpr std::string_view kUsoGarantias = "garantias --finales FICHERO --referencia FICHERO [--informe SALIDA]";
 
 }  // namespace tanteo::cli

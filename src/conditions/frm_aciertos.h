@@ -8,24 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/colores.h"
+
 namespace tanteo {
 
 inline constexpr int kEtiquetasAciertos = 37;  // counts 0..36
 using SeleccionAciertos = std::array<std::uint8_t, kEtiquetasAciertos>;
-
-// Palette colours of a label: selected = dark grey with white text, not selected = white
-// with black text.
-inline constexpr int kColorGrisOscuro = 8;
-inline constexpr int kColorBlanco = 15;
-inline constexpr int kColorNegro = 0;
 
 // The look of one toggle label; the dark-grey look is what makes it selected.
 class EtiquetaSeleccion {
  public:
   bool Oscura() const { return oscura_; }
   void Poner(bool oscura) { oscura_ = oscura; }
-  int ColorFondo() const { return oscura_ ? kColorGrisOscuro : kColorBlanco; }
-  int ColorTexto() const { return oscura_ ? kColorBlanco : kColorNegro; }
+  ColorRGB ColorFondo() const { return oscura_ ? kColorGrisOscuro : kColorBlanco; }
+  ColorRGB ColorTexto() const { return oscura_ ? kColorBlanco : kColorNegro; }
 
  private:
   bool oscura_ = false;

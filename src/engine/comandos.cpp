@@ -35,6 +35,7 @@ void ComandosPrincipal::Arrancar() {
   servicios.RellenarTemporadas(estado.cboTemporada);
   combinacion.base.Reiniciar();
   combinacion.Recontar();
+  combinacion.ColumnaGanadora = {};
   estado.ficheroXML = kSinGuardar;
   LeerFicheroConfiguracion();
   combinacion.cargando = false;
@@ -119,8 +120,8 @@ void ComandosPrincipal::TipoManual() {
     return;
   }
   estado.cmdCuadroApuDirecto = kApuestasEnDirecto;
-  // The player has just accepted losing the combination: New does not ask again.
-  Inicializar();
+  // New keeps its own question; a No there leaves the combination but not the type.
+  Nuevo();
   estado.txtFicheroASCIIVisible = false;
   estado.cmdSwitchHabilitado = estado.vistaResultadosHabilitada = estado.vistaPronosticoHabilitada = true;
   combinacion.tipoAnterior = TipoCombinacion::PronosticoManual;
@@ -150,15 +151,16 @@ void ComandosPrincipal::TipoDesdeArchivo() {
   estado.cmdSwitchHabilitado = estado.vistaResultadosHabilitada = estado.vistaPronosticoHabilitada = false;
   // Counters and totals go with the views, so that a cancelled import leaves no bets of
   // the old base to save.
-  LimpiarAmbasVistas(Vista::PorResultados);
+  LimpiarAmbasVistas();
   servicios.Importar();
   combinacion.tipoAnterior = TipoCombinacion::DesdeArchivo;
   estado.imagenesPronosticoVisibles = false;
 }
 
-void ComandosPrincipal::LimpiarAmbasVistas(Vista visible) {
+// Both views empty and the results view the visible one, as at start-up.
+void ComandosPrincipal::LimpiarAmbasVistas() {
   combinacion.base.Reiniciar();
-  combinacion.base.MostrarVista(visible);
+  combinacion.base.MostrarVista(Vista::PorResultados);
   combinacion.contadores.Reiniciar();
   combinacion.apuestas.TotalApuestas = 0;
   combinacion.apuestas.TotalImportadas = 0;
@@ -166,18 +168,15 @@ void ComandosPrincipal::LimpiarAmbasVistas(Vista visible) {
 
 bool ComandosPrincipal::Nuevo() {
   if (!combinacion.guardadaXML && !interaccion.Pregunta(kPreguntaNuevo)) return false;
-  Inicializar();
-  return true;
-}
-
-void ComandosPrincipal::Inicializar() {
-  LimpiarAmbasVistas(combinacion.base.VistaActiva());
+  LimpiarAmbasVistas();
   combinacion.ReiniciarFiltros();
+  combinacion.ColumnaGanadora = {};
   estado.ficheroXML = kSinGuardar;
   combinacion.Recontar();
   estado.txtFicheroASCII.clear();
   estado.tooltipFicheroASCII.clear();
   combinacion.guardadaXML = true;
+  return true;
 }
 
 void ComandosPrincipal::AlternarFiltro(int fila) { PulsarDerechoListaFiltros(combinacion, Seleccionada(fila)); }

@@ -74,11 +74,10 @@ class ComandosPrincipal {
  private:
   void LeerFicheroConfiguracion();
   void CargarPartidos();
-  void Inicializar();
   void TipoManual();
   void TipoAleatorio();
   void TipoDesdeArchivo();
-  void LimpiarAmbasVistas(Vista visible);
+  void LimpiarAmbasVistas();
 };
 
 }  // namespace tanteo

@@ -3,6 +3,7 @@
 // the program, passed by reference to whoever needs it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,8 @@ class Combinacion {
   ListaFiltros lstFiltros;
   AjustesFiltros filtros;  // every filter's settings, their pages and EliminadasFiltro
   Reduccion reduccion;
+  // The winning sign 0..3 of teams 1..12 (index 0 unused); all 0 until one is chosen.
+  std::array<std::uint8_t, kEquipos + 1> ColumnaGanadora{};
 
   bool cambiadaDesdeGeneracion = false;
   bool guardadaXML = true;

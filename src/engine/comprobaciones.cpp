@@ -7,7 +7,7 @@
 namespace tanteo {
 
 std::string PreguntaCambios(std::string_view pregunta) {
-  return std::string(kCambiosDesdeGeneracion) + "\n" + std::string(pregunta);
+  return std::string(kCambiosDesdeGeneracion) + "\r\n" + std::string(pregunta);
 }
 
 std::int32_t CuentaDeContador(std::string_view texto) {

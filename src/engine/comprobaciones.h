@@ -24,7 +24,7 @@ inline constexpr std::string_view kPreguntaContinuar = "¿ DESEA CONTINUAR DE TO
 inline constexpr std::string_view kPreguntaVerEscrutinio = "¿ DESEA VER EL ESCRUTINIO DE TODAS FORMAS ?";
 inline constexpr std::int32_t kMaximoSinPreguntar = 3'000'000;
 
-// The changed question: kCambiosDesdeGeneracion, a line break and the command's question.
+// The changed question: kCambiosDesdeGeneracion, CR LF and the command's question.
 std::string PreguntaCambios(std::string_view pregunta);
 
 // The number the final-bets counter shows (0 when it shows no number).

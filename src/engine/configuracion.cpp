@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <limits>
 
 #include "engine/texto_numeros.h"
 
@@ -57,14 +56,9 @@ std::string TextoConfiguracion(std::string_view jornada, std::string_view tempor
 }
 
 std::optional<std::string> JornadaDeConfiguracion(std::string_view valor) {
-  const auto numero = LeerReal(valor);
-  // Far outside 16 bits before rounding too, so that the conversion never overflows.
-  if (!numero || !(*numero > -40000.0 && *numero < 40000.0)) return std::nullopt;
-  const std::int64_t entero = RedondearEnteroPar(*numero);
-  if (entero < std::numeric_limits<std::int16_t>::min() || entero > std::numeric_limits<std::int16_t>::max()) {
-    return std::nullopt;
-  }
-  return std::to_string(entero);
+  const auto entero = LeerEntero16(valor);
+  if (!entero) return std::nullopt;
+  return std::to_string(*entero);
 }
 
 }  // namespace tanteo

@@ -44,7 +44,7 @@ void EjecutarCondicionado(Combinacion& combinacion, const EntornoEjecucion& ento
 
 inline constexpr std::string_view kErrorSistemaVacio = "ERROR: Apuestas del sistema TOTAL igual a 0.";
 inline constexpr std::string_view kAvisoRepetidas =
-    "AVISO: El sistema importado tiene apuestas repetidas y serán eliminadas\nTOTAL apuestas repetidas: ";
+    "AVISO: El sistema importado tiene apuestas repetidas y serán eliminadas\r\nTOTAL apuestas repetidas: ";
 inline constexpr std::string_view kErrorCeroCondicionadas =
     "ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones o el pronóstico";
 inline constexpr std::string_view kErrorNumeroExacto =

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace tanteo {
@@ -48,12 +50,17 @@ void Soltar(std::vector<T>& v) {
 }  // namespace
 
 ResultadoReduccion ReduccionVoraz::Reducir(const PeticionReduccion& peticion) {
-  Preparar(peticion);
-  if (M_ > 0 && Analizar()) {
-    Disponer();
-    while (Ciclo() == FinCiclo::Seguir) {
+  try {
+    Preparar(peticion);
+    if (M_ > 0 && Analizar()) {
+      Disponer();
+      while (Ciclo() == FinCiclo::Seguir) {
+      }
+      AjustarNumeroExacto();
     }
-    AjustarNumeroExacto();
+  } catch (...) {
+    Liberar();
+    throw;
   }
   Liberar();
   return ventana_.Resultado();
@@ -144,6 +151,7 @@ ReduccionVoraz::FinCiclo ReduccionVoraz::Ciclo() {
   bool abandonado = false;
   for (;;) {
     const std::int32_t fila = Elegir();
+    if (fila == 0) throw std::logic_error(std::string(kErrorReduccionSinEleccion));
     const std::int32_t v = cobertura_[indiceFila_[fila - 1]];
     objetivo_ = v;
     cubiertas_ += v;
@@ -217,8 +225,8 @@ std::int32_t ReduccionVoraz::Elegir() {
       }
     }
     // A member not yet covered counts itself, so while members are left a pass from
-    // position 1 always sees a positive count.
-    if (desde == 1) return almacen_->OrdenApuestas[posicionMejor - 1];
+    // position 1 always sees a positive count; 0 when it does not.
+    if (desde == 1) return posicionMejor > 0 ? almacen_->OrdenApuestas[posicionMejor - 1] : 0;
     --mejor;
     --objetivo_;
     inicio_ = 1;
@@ -284,7 +292,9 @@ void ReduccionVoraz::ReordenarCondicionadas() {
     nuevoIndice[escritas] = indiceFila_[fila - 1];
     ++escritas;
   };
+  // Exactly M rows are written only when the chosen rows are distinct.
   for (const std::int32_t fila : elegidas_) {
+    if (filaElegida_[fila - 1] != 0) throw std::logic_error(std::string(kErrorReduccionRepetida));
     filaElegida_[fila - 1] = 1;
     copiar(fila);
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/generador_aleatorio.h"
@@ -14,6 +15,12 @@
 #include "engine/ventana_proceso.h"
 
 namespace tanteo {
+
+// Failures that the choice rules exclude, thrown (std::logic_error) rather than reached:
+// the conditioning run reports them as "ERROR: " + the text.
+inline constexpr std::string_view kErrorReduccionSinEleccion =
+    "la reducción no ha encontrado ninguna apuesta que elegir";
+inline constexpr std::string_view kErrorReduccionRepetida = "la reducción ha elegido dos veces la misma apuesta";
 
 class ReduccionVoraz final : public Reductor {
  public:

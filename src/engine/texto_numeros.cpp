@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace tanteo {
 namespace {
@@ -169,6 +170,17 @@ std::optional<std::int64_t> LeerEntero(std::string_view texto) {
   const auto valor = LeerReal(texto);
   if (!valor || *valor != std::trunc(*valor) || std::fabs(*valor) > 9.0e18) return std::nullopt;
   return static_cast<std::int64_t>(*valor);
+}
+
+std::optional<std::int16_t> LeerEntero16(std::string_view texto) {
+  const auto numero = LeerReal(texto);
+  // Far outside 16 bits before rounding too, so that the conversion never overflows.
+  if (!numero || !(*numero > -40000.0 && *numero < 40000.0)) return std::nullopt;
+  const std::int64_t entero = RedondearEnteroPar(*numero);
+  if (entero < std::numeric_limits<std::int16_t>::min() || entero > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(entero);
 }
 
 double RedondearPar(double valor, int decimales) { return RedondearDecimales(valor, decimales); }

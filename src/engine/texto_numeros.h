@@ -32,6 +32,9 @@ std::string TextoReal(double valor);
 // groups ignored, "," as the decimal mark. Anything else is not a number.
 std::optional<double> LeerReal(std::string_view texto);
 std::optional<std::int64_t> LeerEntero(std::string_view texto);
+// A 16-bit integer the way the program converts text to one: a number read as above,
+// rounded half to even, within -32768..32767.
+std::optional<std::int16_t> LeerEntero16(std::string_view texto);
 
 // Rounding with halves to even, as the program's rounding function does; RedondearPar is
 // RedondearDecimales (engine/redondeo.h), exact on the double's binary value.

@@ -1,13 +1,10 @@
 #include "evaluation/analisis.h"
 
 #include "engine/texto_numeros.h"
-#include "formats/escritura_atomica.h"
-#include "formats/windows_1252.h"
+#include "evaluation/informe_texto.h"
 
 namespace tanteo {
 namespace {
-
-constexpr std::string_view kFinLinea = "\r\n";
 
 // `texto` followed by spaces up to `ancho` characters. A longer text (a count of eight
 // digits in a sign column) keeps one space after it instead of breaking the report.
@@ -71,18 +68,7 @@ std::string FrmAnalisisLogica::Informe() const {
 }
 
 bool FrmAnalisisLogica::VerInforme(Plataforma& plataforma, Interaccion& interaccion) const {
-  const auto fichero = plataforma.CarpetaPrograma() / kFicheroAnalisis;
-  const std::string contenido = Utf8AWindows1252(Informe() + std::string(kFinLinea));
-  const ResultadoEscritura escrito = EscribirFicheroAtomicamente(fichero, contenido);
-  if (!escrito.ok) {
-    interaccion.Error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + escrito.descripcion + ")");
-    return false;
-  }
-  if (!plataforma.AbrirEnEditor(fichero)) {
-    interaccion.Error("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (No se pudo abrir el editor de textos)");
-    return false;
-  }
-  return true;
+  return EscribirYAbrirInforme(plataforma, interaccion, kFicheroAnalisis, Informe() + std::string(kFinLinea));
 }
 
 }  // namespace tanteo

@@ -34,13 +34,15 @@ constexpr std::array<std::int8_t, 256> CalcularSignos() {
 constexpr std::array<std::int8_t, 256> kSignoDeCaracter = CalcularSignos();
 
 // The result of a pair of code characters (first character in the low byte); "00" when
-// the pair is no code.
+// the pair is no code, and 0 when it holds a comma: the record then splits at other places
+// and is not of the usual shape.
 constexpr std::array<std::uint8_t, 65536> CalcularResultadosDePar() {
   std::array<std::uint8_t, 65536> t{};
   for (int par = 0; par < 65536; ++par) {
     const int local = kSignoDeCaracter[par & 0xFF];
     const int visitante = kSignoDeCaracter[par >> 8];
     t[par] = static_cast<std::uint8_t>(local < 0 || visitante < 0 ? 1 : ResultadoDeSignos(local, visitante));
+    if ((par & 0xFF) == ',' || (par >> 8) == ',') t[par] = 0;
   }
   return t;
 }
@@ -48,7 +50,9 @@ constexpr std::array<std::uint8_t, 65536> kResultadoDePar = CalcularResultadosDe
 
 // Scalar way: a record is read as three overlapping little-endian words of its bytes 0..7,
 // 8..15 and 11..18. XORed with the keystream where it covers the text, the words hold the
-// plain characters; the fixed bytes are checked through masks and the pairs looked up.
+// plain characters; the fixed bytes are checked through masks and the pairs looked up. A
+// record is of the usual shape when its commas are the five fixed ones and no others:
+// only then does splitting it at the commas give the pairs at their fixed places.
 constexpr std::array<std::size_t, 3> kInicioPalabra = {0, 8, 11};
 
 struct Palabra {
@@ -97,6 +101,10 @@ inline bool DecodificarTipico(const char* registro, std::uint8_t* fila) {
                               std::uint64_t{kResultadoDePar[(w1 >> 24) & 0xFFFF]} << 24 |
                               std::uint64_t{kResultadoDePar[w1 >> 48]} << 32 |
                               std::uint64_t{kResultadoDePar[w2 >> 48]} << 40;
+  // A zero among the six results: some pair held a comma.
+  constexpr std::uint64_t kUnos = 0x0000'0101'0101'0101;
+  constexpr std::uint64_t kAltos = 0x0000'8080'8080'8080;
+  if (((fila8 - kUnos) & ~fila8 & kAltos) != 0) return false;
   std::memcpy(fila, &fila8, 8);
   return true;
 }

@@ -28,7 +28,8 @@ bool ViaDisponible(ViaDecodificacion via);
 void ElegirViaDecodificacion(ViaDecodificacion via);
 
 // Decodes the consecutive records at `registros` (room for `n` of them, 19 bytes each) into
-// the rows from `filas` on, as long as they are of the usual shape; returns how many were.
+// the rows from `filas` on, as long as they are of the usual shape (length 17, commas at the
+// five fixed places and nowhere else); returns how many were.
 // Unknown codes read as "00". Every row of the n may be written, and the two bytes after
 // the last one (the table keeps them spare).
 std::int32_t DecodificarApuestasTipicas(const char* registros, std::int32_t n, std::uint8_t* filas);

@@ -147,6 +147,7 @@ ResultadoLectura LeerFicheroTTO(const std::filesystem::path& ruta, TablaApuestas
       r.descripcion = "El número de apuestas del fichero no es válido";
     } else {
       r.limiteSuperado = *cuenta > kEspacioApuestas;
+      if (r.limiteSuperado) AvisarLimite(opciones);
       const auto total = static_cast<std::int32_t>(std::min<std::int64_t>(*cuenta, kEspacioApuestas));
       const auto cabe = fichero.Tamano() / kBytesMinimosRegistro + 1;
       AcumuladorApuestas acumulador(destino, static_cast<std::int32_t>(std::min<std::int64_t>(total, cabe)), opciones);

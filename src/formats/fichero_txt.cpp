@@ -33,6 +33,7 @@ ResultadoLectura LeerFicheroTXT(const std::filesystem::path& ruta, TablaApuestas
       if (!d.tieneApuesta) continue;
       if (acumulador.Lleno()) {
         r.limiteSuperado = true;
+        AvisarLimite(opciones);
         break;
       }
       if (d.desconocidos > 0) r.caracteresDesconocidos = true;

@@ -17,13 +17,15 @@ void CopiarApuestas(const TablaApuestas& origen, std::int32_t cuenta, TablaApues
 
 }  // namespace
 
-FicheroImportado ImportarFicheroApuestas(Combinacion& combinacion, Interaccion& interaccion, Progreso& progreso) {
+FicheroImportado ImportarFicheroApuestas(Combinacion& combinacion, Interaccion& interaccion, Progreso& progreso,
+                                         const std::function<void(const FicheroImportado&)>& mostrar) {
   FicheroImportado fichero;
   const auto elegido = interaccion.AbrirFichero(DialogoAbrirApuestas());
   if (!elegido) return fichero;
   fichero.elegido = true;
   fichero.ruta = *elegido;
   fichero.nombre = NombreSinCarpeta(*elegido);
+  if (mostrar) mostrar(fichero);
 
   AlmacenApuestas& almacen = combinacion.apuestas;
   Contadores& contadores = combinacion.contadores;
@@ -35,6 +37,7 @@ FicheroImportado ImportarFicheroApuestas(Combinacion& combinacion, Interaccion& 
 
   OpcionesLectura opciones;
   opciones.cada = kApuestasAvanceImportacion;
+  opciones.avisos = &interaccion;
   opciones.avance = [&](std::int32_t leidas) {
     contadores.lblApuIniciales = FormatoCuenta(leidas);
     progreso.Ceder();

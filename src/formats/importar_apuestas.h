@@ -2,6 +2,7 @@
 // become the combination's candidates, its final and its conditioned bets.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/combinacion.h"
@@ -21,13 +22,15 @@ struct FicheroImportado {
 };
 
 // The caller has made the results view the visible one (the change to "Desde Archivo").
-// Asks for the file, reads it (TTO by extension, TXT otherwise) into ApuestasImportadas
+// Asks for the file, hands the chosen one to `mostrar` (txtFicheroASCII shows it while the
+// file is read), reads it (TTO by extension, TXT otherwise) into ApuestasImportadas
 // with its frequencies, selects in the results view every result that occurs, copies the
 // bets in file order into the final and conditioned bets, sets the counters and clears the
 // changed-since-generation flag. Warnings and the failure message go through `interaccion`;
 // on failure nothing is imported. `progreso` gets a turn while the counter changes
 // (Ceder: the screen repaints the counters from the combination). Locking the screen
 // around the import is the caller's.
-FicheroImportado ImportarFicheroApuestas(Combinacion& combinacion, Interaccion& interaccion, Progreso& progreso);
+FicheroImportado ImportarFicheroApuestas(Combinacion& combinacion, Interaccion& interaccion, Progreso& progreso,
+                                         const std::function<void(const FicheroImportado&)>& mostrar = {});
 
 }  // namespace tanteo

@@ -10,8 +10,11 @@ std::string ErrorImportarFichero(std::string_view descripcion) {
   return "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (" + std::string(descripcion) + ")";
 }
 
+void AvisarLimite(const OpcionesLectura& opciones) {
+  if (opciones.avisos != nullptr) opciones.avisos->Aviso(kAvisoLimiteApuestas);
+}
+
 bool InformarLectura(const ResultadoLectura& lectura, Interaccion& interaccion) {
-  if (lectura.limiteSuperado) interaccion.Aviso(kAvisoLimiteApuestas);
   if (!lectura.ok) {
     interaccion.Error(ErrorImportarFichero(lectura.descripcion));
   } else if (lectura.caracteresDesconocidos) {

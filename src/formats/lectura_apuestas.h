@@ -18,6 +18,10 @@ struct OpcionesLectura {
   // caller can show it and yield to the interface.
   std::int32_t cada = 0;
   std::function<void(std::int32_t leidas)> avance;
+  // Where the limit warning goes, at its place in the reading: for a TTO file after its
+  // count and before its bets, for a TXT file where the bet beyond the limit is met.
+  // Without it the result's limiteSuperado is all the caller learns.
+  Interaccion* avisos = nullptr;
 };
 
 struct ResultadoLectura {
@@ -37,9 +41,12 @@ inline constexpr std::string_view kAvisoCeroApuestas = "AVISO : Se han importado
 // "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (" + descripcion + ")".
 std::string ErrorImportarFichero(std::string_view descripcion);
 
-// Shows what a reading found, in the program's order: the limit warning; then the error of
-// a failed reading, or else the unknown-characters warning, or else the 0-bets warning.
-// Returns the reading's success.
+// The limit warning, where the options send it.
+void AvisarLimite(const OpcionesLectura& opciones);
+
+// Shows what a reading found after it, in the program's order: the error of a failed
+// reading, or else the unknown-characters warning, or else the 0-bets warning (the limit
+// warning has its own place, OpcionesLectura::avisos). Returns the reading's success.
 bool InformarLectura(const ResultadoLectura& lectura, Interaccion& interaccion);
 
 // Runs `leer`, which fills the result of a reading into `destino`. An exception becomes

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/texto_numeros.h"
+#include "formats/documento_xml.h"
 #include "formats/windows_1252.h"
 
 namespace tanteo {
@@ -60,14 +61,11 @@ class Partido {
   // `num`, the match number 1..6.
   int Numero() {
     const std::string_view texto = Texto("num");
-    int n = 0;
-    const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (texto.empty() || ec != std::errc{} || fin != texto.data() + texto.size()) {
-      throw Fallo("número de partido no válido: " + std::string(texto));
-    }
-    if (n < 1 || n > kPartidos) throw Fallo("número de partido fuera de rango: " + std::to_string(n));
-    numero_ = n;
-    return n;
+    const auto n = LeerEntero16(texto);
+    if (!n) throw Fallo("número de partido no válido: " + std::string(texto));
+    if (*n < 1 || *n > kPartidos) throw Fallo("número de partido fuera de rango: " + std::to_string(*n));
+    numero_ = *n;
+    return *n;
   }
 
   // A percentage written with a decimal point.
@@ -105,7 +103,7 @@ std::optional<pugi::xml_document> Documento(ServicioJornada& servicio, std::stri
     return std::nullopt;
   }
   std::optional<pugi::xml_document> documento(std::in_place);
-  const pugi::xml_parse_result analisis = documento->load_buffer(respuesta.texto.data(), respuesta.texto.size());
+  const pugi::xml_parse_result analisis = CargarDocumentoXML(*documento, respuesta.texto);
   if (!analisis) {
     interaccion.Error(std::string(titulo) + " (" + std::to_string(static_cast<int>(analisis.status)) + ")\r\n" +
                       "PUEDE QUE EL FICHERO NO ESTE DISPONIBLE, CONSULTE EN " + std::string(kDireccionBoletia));

@@ -26,6 +26,21 @@ std::string_view PrimerasLetras(std::string_view utf8, int letras) {
   return utf8;
 }
 
+// The next line of `entrada`, ended by CR LF, LF or a lone CR (or by the end of the file
+// when it holds text); false when no line is left.
+bool LeerLinea(std::istream& entrada, std::string& linea) {
+  linea.clear();
+  for (int c = entrada.get(); c != std::char_traits<char>::eof(); c = entrada.get()) {
+    if (c == '\n') return true;
+    if (c == '\r') {
+      if (entrada.peek() == '\n') entrada.get();
+      return true;
+    }
+    linea += static_cast<char>(c);
+  }
+  return !linea.empty();
+}
+
 }  // namespace
 
 bool CargarFicheroPartidos(DestinoEquipos& destino, Interaccion& interaccion) {
@@ -41,8 +56,7 @@ bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& d
   std::ifstream entrada(fichero, std::ios::binary);
   std::vector<std::string> lineas;
   std::string bytes;  // the lines read, to tell the file's encoding
-  for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && std::getline(entrada, linea);) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  for (std::string linea; static_cast<int>(lineas.size()) < kEquipos && LeerLinea(entrada, linea);) {
     bytes += linea;
     lineas.push_back(std::move(linea));
   }

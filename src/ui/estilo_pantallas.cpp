@@ -87,4 +87,10 @@ bool TeclaRechazada(QEvent* evento, const QString& texto, ModoTeclas modo) {
   return true;
 }
 
+void ConservarSitio(QWidget* control) {
+  QSizePolicy sitio = control->sizePolicy();
+  sitio.setRetainSizeWhenHidden(true);
+  control->setSizePolicy(sitio);
+}
+
 }  // namespace tanteo

@@ -42,4 +42,7 @@ QFont FuenteFija();
 // shortcut keys are no characters and go through.
 bool TeclaRechazada(QEvent* evento, const QString& texto, ModoTeclas modo);
 
+// A control that comes and goes keeps its room, so the screen does not jump when it shows.
+void ConservarSitio(QWidget* control);
+
 }  // namespace tanteo

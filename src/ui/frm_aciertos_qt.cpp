@@ -7,21 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/colores_qt.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/etiqueta_pulsable.h"
 
 namespace tanteo {
 
 namespace {
-
-// The palette colours the dialogs use: 0 black, 8 dark grey, 15 white.
-QColor ColorPaleta(int color) {
-  switch (color) {
-    case kColorGrisOscuro: return QColor(0x80, 0x80, 0x80);
-    case kColorBlanco: return QColor(0xFF, 0xFF, 0xFF);
-    default: return QColor(0x00, 0x00, 0x00);
-  }
-}
 
 constexpr int kPorFila = 16;  // hits 0..15 on the first row, 16..31 on the second, 32..36 below
 
@@ -97,7 +89,7 @@ void DialogoSeleccionQt::Pintar(QLabel* etiqueta, const EtiquetaSeleccion& aspec
   const QString estilo =
       etiqueta->isEnabled()
           ? QStringLiteral("background:%1; color:%2; border:1px solid #7F8C99; font-weight:bold;")
-                .arg(ColorPaleta(aspecto.ColorFondo()).name(), ColorPaleta(aspecto.ColorTexto()).name())
+                .arg(NombreColor(aspecto.ColorFondo()), NombreColor(aspecto.ColorTexto()))
           : QStringLiteral("background:#F1F3F6; color:#B4BCC6; border:1px solid #D3D9E0; font-weight:bold;");
   if (etiqueta->styleSheet() != estilo) etiqueta->setStyleSheet(estilo);
 }

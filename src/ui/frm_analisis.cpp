@@ -9,6 +9,7 @@
 
 #include "engine/texto_numeros.h"
 #include "ui/boton_imagen.h"
+#include "ui/colores_qt.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/grafico_resultados.h"
 #include "ui/recursos.h"
@@ -18,9 +19,12 @@ namespace tanteo {
 
 namespace {
 
-// Cells that hold bets take the light yellow of RGB 255, 255, 192.
-constexpr const char* kConApuestas = "background:#FFFFC0; color:#000000; border:1px solid #D8CF8A;";
-constexpr const char* kSinApuestas = "background:#FFFFFF; color:#000000; border:1px solid #D5E0EC;";
+// Cells that hold bets take the light yellow.
+QString EstiloCelda(bool conApuestas) {
+  return QStringLiteral("background:%1; color:%2; border:1px solid %3;")
+      .arg(NombreColor(conApuestas ? kColorConApuestas : kColorBlanco), NombreColor(kColorNegro),
+           conApuestas ? QStringLiteral("#D8CF8A") : QStringLiteral("#D5E0EC"));
+}
 
 constexpr int kAltoFila = 20;
 constexpr int kAnchoCelda = 58;
@@ -30,7 +34,7 @@ QLabel* Celda(const QString& nombre, QWidget* padre) {
   lbl->setObjectName(nombre);
   lbl->setFixedSize(kAnchoCelda, kAltoFila);
   lbl->setAlignment(Qt::AlignCenter);
-  lbl->setStyleSheet(QString::fromLatin1(kSinApuestas));
+  lbl->setStyleSheet(EstiloCelda(false));
   return lbl;
 }
 
@@ -171,7 +175,7 @@ void FrmAnalisis::Mostrar() {
   const Analisis& datos = logica_.Datos();
   auto poner = [this](QLabel* celda, std::int32_t cuenta) {
     celda->setText(Q(logica_.TextoCelda(cuenta)));
-    celda->setStyleSheet(QString::fromLatin1(FrmAnalisisLogica::Marcada(cuenta) ? kConApuestas : kSinApuestas));
+    celda->setStyleSheet(EstiloCelda(FrmAnalisisLogica::Marcada(cuenta)));
   };
   for (int m = 1; m <= kPartidos; ++m) {
     for (int r = 1; r <= kResultados; ++r) poner(lbl_[m - 1][r - 1], datos.ConteoResultados[m][r]);

@@ -1,7 +1,6 @@
 #include "ui/frm_cargar_jornada.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +35,7 @@ QLabel* Rotulo(const QString& nombre, std::string_view texto, QWidget* padre) {
 
 FrmCargarJornada::FrmCargarJornada(ControlesJornada& principal, ServicioJornada& servicio, Plataforma& plataforma,
                                    Interaccion& interaccion, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DialogoSinCierre(parent),
       logica_(principal, servicio, plataforma, interaccion) {
   PrepararPantalla(*this, QStringLiteral("frmCargarJornada"), Q(kTituloCargarJornada),
                    QStringLiteral("QLabel#lblDescargando { color:#A0281C; font-weight:bold; }"));
@@ -101,9 +100,7 @@ FrmCargarJornada::FrmCargarJornada(ControlesJornada& principal, ServicioJornada&
 
   lblDescargando_ = new QLabel(Q(kTextoDescargando), this);
   lblDescargando_->setObjectName(QStringLiteral("lblDescargando"));
-  QSizePolicy sitio = lblDescargando_->sizePolicy();
-  sitio.setRetainSizeWhenHidden(true);  // the screen does not jump when it shows
-  lblDescargando_->setSizePolicy(sitio);
+  ConservarSitio(lblDescargando_);
   lblDescargando_->hide();
 
   auto* pie = new QHBoxLayout;
@@ -149,16 +146,7 @@ void FrmCargarJornada::Ceder() {
 
 void FrmCargarJornada::Volver() {
   logica_.imgVolver();
-  cerrando_ = true;
-  accept();
-}
-
-void FrmCargarJornada::closeEvent(QCloseEvent* evento) {
-  if (!cerrando_) {
-    evento->ignore();
-    return;
-  }
-  QDialog::closeEvent(evento);
+  Salir();
 }
 
 }  // namespace tanteo

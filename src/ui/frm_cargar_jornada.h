@@ -3,12 +3,12 @@
 // It has no close command: it closes through imgVolver only.
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
 #include <array>
 
 #include "engine/progreso.h"
 #include "matchday/pantalla_cargar_jornada.h"
+#include "ui/dialogo_sin_cierre.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,15 +17,11 @@ namespace tanteo {
 
 class BotonImagen;
 
-class FrmCargarJornada final : public QDialog, private Progreso {
+class FrmCargarJornada final : public DialogoSinCierre, private Progreso {
  public:
   // Opens over `principal`, the main window's selectors and names, which imgVolver updates.
   FrmCargarJornada(ControlesJornada& principal, ServicioJornada& servicio, Plataforma& plataforma,
                    Interaccion& interaccion, QWidget* parent = nullptr);
-
- protected:
-  void closeEvent(QCloseEvent* evento) override;
-  void reject() override {}  // Escape does not close it either
 
  private:
   // lblDescargando while the service is asked.
@@ -42,7 +38,6 @@ class FrmCargarJornada final : public QDialog, private Progreso {
   QComboBox* cboTemporada_;
   std::array<QLineEdit*, kEquipos> txtPartido_{};
   QLabel* lblDescargando_;
-  bool cerrando_ = false;
 };
 
 }  // namespace tanteo

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/colores_qt.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/texto_qt.h"
 
@@ -141,7 +142,8 @@ void FrmFiltroCBRESQt::Refrescar() {
       const bool elegida = cbo->currentIndex() > 0;
       if (cbo->property("elegida").toBool() != elegida) {
         cbo->setProperty("elegida", elegida);
-        cbo->setStyleSheet(elegida ? QStringLiteral("QComboBox { background:#C0E0FF; font-weight:bold; }") : QString());
+        cbo->setStyleSheet(elegida ? QStringLiteral("QComboBox { background:%1; font-weight:bold; }").arg(NombreColor(kColorSeleccionFondo))
+                                   : QString());
       }
     }
     txtAciertos_[n]->setText(Q(logica_.txtAciertos(n)));

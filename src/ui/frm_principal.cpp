@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "engine/texto_numeros.h"
+#include "ui/colores_qt.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/frm_acerca_de.h"
@@ -54,11 +55,6 @@ constexpr Comando kTira[FrmPrincipal::kComandos] = {
     {"Análisis", "", "analisis"},
     {"Cálculo Definitivo", "Cálculo con grabación de apuestas", "definitivo"},
 };
-
-// The base toggles as the combination state fixes them: selected C0E0FF on black text,
-// unselected white with 80C0FF text.
-constexpr const char* kSeleccionada = "background:#C0E0FF; color:#000000; border:1px solid #7FA7D1;";
-constexpr const char* kNoSeleccionada = "background:#FFFFFF; color:#80C0FF; border:1px solid #C9D9EA;";
 
 constexpr int kAltoFila = 26;
 constexpr int kAnchoCelda = 34;
@@ -116,7 +112,7 @@ EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QWid
   lbl->setObjectName(nombre);
   lbl->setFixedSize(kAnchoCelda, kAltoFila);
   lbl->setAlignment(Qt::AlignCenter);
-  lbl->setStyleSheet(QString::fromLatin1(kNoSeleccionada));
+  lbl->setStyleSheet(EstiloConmutador(false));
   return lbl;
 }
 
@@ -696,7 +692,7 @@ void FrmPrincipal::IniciarIndicacion() { Timer1_->start(); }
 
 void FrmPrincipal::DetenerIndicacion() {
   Timer1_->stop();
-  lblApuCondicionadas_->setStyleSheet(QStringLiteral("color:#000000;"));
+  lblApuCondicionadas_->setStyleSheet(QStringLiteral("color:%1;").arg(NombreColor(kColorNegro)));
 }
 
 void FrmPrincipal::MostrarEspera(bool visible) {
@@ -787,9 +783,7 @@ bool FrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
   if (objeto == lstFiltros_->viewport()) {
     if (tipo == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
-      // The row under the pointer becomes the selected one, and the selected row is toggled.
-      const QPoint punto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-      if (QListWidgetItem* item = lstFiltros_->itemAt(punto)) lstFiltros_->setCurrentItem(item);
+      // The selected row is toggled wherever the pointer is; with none selected, nothing.
       const int fila = lstFiltros_->selectedItems().isEmpty() ? -1 : lstFiltros_->currentRow();
       Ejecutar([this, fila] { comandos_.AlternarFiltro(fila); });
       return true;
@@ -861,7 +855,7 @@ void FrmPrincipal::RefrescarBase() {
     const int nuevo = seleccionada ? 1 : 0;
     if (actual == nuevo) return;
     actual = nuevo;
-    lbl->setStyleSheet(QString::fromLatin1(seleccionada ? kSeleccionada : kNoSeleccionada));
+    lbl->setStyleSheet(EstiloConmutador(seleccionada));
   };
   for (int m = 1; m <= kPartidos; ++m) {
     for (int r = 1; r <= kResultados; ++r) aspecto(lblPartido_[m - 1][r - 1], aspectoResultado_[m - 1][r - 1], base.ResultadoSeleccionado(m, r));

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -14,18 +15,16 @@
 
 #include "conditions/filtro_teclas_numericas.h"
 #include "ui/estilo_pantallas.h"
-#include "ui/etiqueta_pulsable.h"
 #include "ui/texto_qt.h"
 
 namespace tanteo {
 
 namespace {
 
-// A caption that works its control when clicked, as a label beside a box does.
-EtiquetaPulsable* Leyenda(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* lbl = new EtiquetaPulsable(texto, padre);
+// The caption beside a control: a label of its own, which clicks do not reach the control through.
+QLabel* Leyenda(const char* nombre, const QString& texto, QWidget* padre) {
+  auto* lbl = new QLabel(texto, padre);
   lbl->setObjectName(QString::fromLatin1(nombre));
-  lbl->setCursor(Qt::PointingHandCursor);
   return lbl;
 }
 
@@ -58,7 +57,6 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
     });
   }
   Label2_ = Leyenda("Label2", QStringLiteral("Nº de Apuestas"), opciones);
-  connect(Label2_, &EtiquetaPulsable::pulsada, optTipo_[0], &QRadioButton::click);
   optTipo_[1]->setText(QStringLiteral("Porcentaje"));
 
   txtNColumnas_ = new QLineEdit(opciones);
@@ -106,8 +104,8 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
   exactas->addStretch();
   rejilla->addLayout(exactas, 3, 0, 1, 3);
 
-  EtiquetaPulsable* Label1 = nullptr;
-  EtiquetaPulsable* Label3 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
   chkActivarCiclos_ = CasillaConEtiqueta("chkActivarCiclos", "Label1", QStringLiteral("Ciclos"), Label1);
   chkActivarCiclos_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
   connect(chkActivarCiclos_, &QCheckBox::clicked, this, [this](bool marcado) {
@@ -141,11 +139,10 @@ FrmReduccionQt::FrmReduccionQt(Reduccion& reduccion, ListaFiltros& lista, QWidge
 }
 
 QCheckBox* FrmReduccionQt::CasillaConEtiqueta(const char* nombre, const char* etiqueta, const QString& texto,
-                                             EtiquetaPulsable*& lbl) {
+                                             QLabel*& lbl) {
   auto* casilla = new QCheckBox(this);
   casilla->setObjectName(QString::fromLatin1(nombre));
   lbl = Leyenda(etiqueta, texto, this);
-  connect(lbl, &EtiquetaPulsable::pulsada, casilla, &QCheckBox::click);
   return casilla;
 }
 

@@ -8,11 +8,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 namespace tanteo {
-
-class EtiquetaPulsable;
 
 class FrmReduccionQt : public PantallaFiltroQt {
   Q_OBJECT
@@ -28,17 +27,17 @@ class FrmReduccionQt : public PantallaFiltroQt {
 
  private:
   // A check box whose caption is a label of its own (Label1, Label3, Label4).
-  QCheckBox* CasillaConEtiqueta(const char* nombre, const char* etiqueta, const QString& texto, EtiquetaPulsable*& lbl);
+  QCheckBox* CasillaConEtiqueta(const char* nombre, const char* etiqueta, const QString& texto, QLabel*& lbl);
 
   Reduccion& reduccion_;
   FrmReduccion logica_;
   QComboBox* cboTipoReduccion_ = nullptr;
   std::array<QRadioButton*, 2> optTipo_{};
-  EtiquetaPulsable* Label2_ = nullptr;
+  QLabel* Label2_ = nullptr;
   QComboBox* cboPorcentaje_ = nullptr;
   QLineEdit* txtNColumnas_ = nullptr;
   QCheckBox* chkApuestasExactas_ = nullptr;
-  EtiquetaPulsable* Label4_ = nullptr;
+  QLabel* Label4_ = nullptr;
   QCheckBox* chkActivarCiclos_ = nullptr;
   QCheckBox* chkAleatorio_ = nullptr;
 };

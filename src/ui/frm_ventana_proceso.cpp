@@ -45,25 +45,27 @@ FrmVentanaProceso::FrmVentanaProceso(GeneradorAleatorio& azar, QWidget* parent)
   auto* rejilla = new QGridLayout(caja);
   rejilla->setHorizontalSpacing(12);
   rejilla->setVerticalSpacing(8);
+  // Each counter with its own "Apuestas :" caption, the two copied ones side by side.
   rejilla->addWidget(Titulo(QStringLiteral("En directo"), caja), 0, 1, Qt::AlignCenter);
-  rejilla->addWidget(Titulo(QStringLiteral("Condicionado"), caja), 0, 2, Qt::AlignCenter);
-  rejilla->addWidget(Titulo(QStringLiteral("Apuestas :"), caja), 1, 0);
+  rejilla->addWidget(Titulo(QStringLiteral("Condicionado"), caja), 0, 3, Qt::AlignCenter);
   lblApuestasInicialesVP_ = Contador("lblApuestasInicialesVP", caja);
   lblApuestasCondicionadasVP_ = Contador("lblApuestasCondicionadasVP", caja);
+  rejilla->addWidget(Titulo(QStringLiteral("Apuestas :"), caja), 1, 0);
   rejilla->addWidget(lblApuestasInicialesVP_, 1, 1);
-  rejilla->addWidget(lblApuestasCondicionadasVP_, 1, 2);
+  rejilla->addWidget(Titulo(QStringLiteral("Apuestas :"), caja), 1, 2);
+  rejilla->addWidget(lblApuestasCondicionadasVP_, 1, 3);
   rejilla->addWidget(Titulo(QStringLiteral("Ciclo Actual :"), caja), 2, 0);
   lblCiclos_ = Contador("lblCiclos", caja);
-  rejilla->addWidget(lblCiclos_, 2, 1, 1, 2);
-  rejilla->addWidget(Titulo(QStringLiteral("En reducción"), caja), 3, 1, 1, 2, Qt::AlignCenter);
+  rejilla->addWidget(lblCiclos_, 2, 1);
+  rejilla->addWidget(Titulo(QStringLiteral("En reducción"), caja), 3, 1, Qt::AlignCenter);
   rejilla->addWidget(Titulo(QStringLiteral("Apuestas :"), caja), 4, 0);
   lblApuestasReduccion_ = Contador("lblApuestasReduccion", caja);
-  rejilla->addWidget(lblApuestasReduccion_, 4, 1, 1, 2);
+  rejilla->addWidget(lblApuestasReduccion_, 4, 1);
   lblProgressBar_ = new QProgressBar(caja);
   lblProgressBar_->setObjectName(QStringLiteral("lblProgressBar"));
   lblProgressBar_->setRange(0, 100);
   lblProgressBar_->setTextVisible(false);
-  rejilla->addWidget(lblProgressBar_, 5, 0, 1, 3);
+  rejilla->addWidget(lblProgressBar_, 5, 0, 1, 4);
 
   imgDetener_ = new BotonImagen(QStringLiteral("imgDetener"), QStringLiteral("detener"),
                                 QStringLiteral("Detener el proceso"), 40, this);
@@ -84,11 +86,16 @@ ResultadoReduccion FrmVentanaProceso::Ejecutar(const PeticionReduccion& peticion
   calculando_ = true;
   show();
   reloj_.invalidate();  // the first yield paints the opened window
+  // A failed reduction closes the window too; the conditioning run reports it.
+  struct AlTerminar {
+    FrmVentanaProceso& pantalla;
+    ~AlTerminar() {
+      pantalla.calculando_ = false;
+      pantalla.close();
+    }
+  } alTerminar{*this};
   ReduccionVoraz reduccion(ventana_, azar_);
-  const ResultadoReduccion resultado = reduccion.Reducir(peticion);
-  calculando_ = false;
-  close();
-  return resultado;
+  return reduccion.Reducir(peticion);
 }
 
 void FrmVentanaProceso::closeEvent(QCloseEvent* evento) {

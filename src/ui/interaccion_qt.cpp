@@ -18,6 +18,9 @@ QMessageBox::Icon IconoQt(Icono icono) {
   return QMessageBox::NoIcon;
 }
 
+// The program's messages break their lines with CR LF; the box wants one line break.
+QString TextoCaja(std::string_view texto) { return Q(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
 }  // namespace
 
 QWidget* InteraccionQt::Padre() const {
@@ -27,12 +30,12 @@ QWidget* InteraccionQt::Padre() const {
 }
 
 void InteraccionQt::Mensaje(Icono icono, std::string_view texto) {
-  QMessageBox caja(IconoQt(icono), QStringLiteral("TANTEO"), Q(texto), QMessageBox::Ok, Padre());
+  QMessageBox caja(IconoQt(icono), QStringLiteral("TANTEO"), TextoCaja(texto), QMessageBox::Ok, Padre());
   caja.exec();
 }
 
 bool InteraccionQt::Pregunta(std::string_view texto) {
-  QMessageBox caja(QMessageBox::Question, QStringLiteral("TANTEO"), Q(texto), QMessageBox::Yes | QMessageBox::No,
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("TANTEO"), TextoCaja(texto), QMessageBox::Yes | QMessageBox::No,
                    Padre());
   caja.setDefaultButton(QMessageBox::No);
   caja.setEscapeButton(QMessageBox::No);

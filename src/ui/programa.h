@@ -15,6 +15,8 @@ namespace tanteo {
 
 struct Programa {
   Programa() {
+    // Once per session, so that the random modes draw differently from one run to the next.
+    azar.Sembrar(plataforma.SemillaReloj());
     interaccion.PonerPadre(&ventana);
     servicios.PonerVentana(ventana);
     servicios.PonerGenerador(azar);

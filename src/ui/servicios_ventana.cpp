@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "evaluation/analisis.h"
+#include "formats/abrir_base_xml.h"
+#include "formats/base_xml.h"
+#include "evaluation/informe_filtros.h"
 #include "formats/escritura_atomica.h"
 #include "formats/guardar_combinacion.h"
 #include "formats/importar_apuestas.h"
@@ -13,6 +16,8 @@
 #include "ui/frm_alazar.h"
 #include "ui/frm_analisis.h"
 #include "ui/frm_cargar_jornada.h"
+#include "ui/frm_escrutar.h"
+#include "ui/frm_garantias_total.h"
 #include "ui/frm_principal.h"
 #include "ui/progreso_qt.h"
 #include "ui/reductor_ventana.h"
@@ -52,12 +57,27 @@ ServiciosVentana::ServiciosVentana(Plataforma& plataforma, Interaccion& interacc
 
 bool ServiciosVentana::Disponible(Funcion funcion) const {
   return funcion == Funcion::CargarPartidos || funcion == Funcion::Calculo || funcion == Funcion::Importacion || funcion == Funcion::GuardarApuestas ||
-         funcion == Funcion::BaseAlAzar || funcion == Funcion::Analisis;
+         funcion == Funcion::BaseAlAzar || funcion == Funcion::Analisis || funcion == Funcion::Garantias ||
+         funcion == Funcion::Escrutinio;
 }
 
 void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   ventana_ = &ventana;
   ventana.PonerAccion(QStringLiteral("cmdCargarJornada"), [this] { CargarJornada(); });
+  const auto abrir = [this] { AbrirBaseXML(Ventana().Comandos()); };
+  const auto guardar = [this] { GuardarBaseXML(Ventana().Comandos()); };
+  for (const auto& [control, accion] : {std::pair{"lblMenu_1", abrir}, std::pair{"menuAbrirBaseXML", abrir}}) {
+    ventana.PonerAccion(QString::fromLatin1(control), accion);
+  }
+  for (const auto& [control, accion] : {std::pair{"lblMenu_2", guardar}, std::pair{"menuGuardarBaseXML", guardar}}) {
+    ventana.PonerAccion(QString::fromLatin1(control), accion);
+  }
+  ventana.PonerAccion(QStringLiteral("menuVerResumenFiltros"), [this] {
+    const ComandosPrincipal& comandos = ventana_->Comandos();
+    VerResumenFiltros(comandos.combinacion, comandos.estado, plataforma_, interaccion_);
+  });
+  ventana.PonerAccion(QStringLiteral("menuInformeApuestasEliminadas"),
+                      [this] { VerInformeEliminadas(ventana_->Comandos().combinacion, plataforma_, interaccion_); });
 }
 
 FrmPrincipal& ServiciosVentana::Ventana() const {
@@ -93,12 +113,12 @@ void ServiciosVentana::Importar() {
   FrmPrincipal& ventana = Ventana();
   ComandosPrincipal& comandos = ventana.Comandos();
   ventana.Bloquear();
-  const FicheroImportado fichero =
-      ImportarFicheroApuestas(comandos.combinacion, comandos.interaccion, ventana.ProgresoCalculo());
-  if (fichero.elegido) {
-    comandos.estado.txtFicheroASCII = fichero.nombre;
-    comandos.estado.tooltipFicheroASCII = fichero.ruta;
-  }
+  ImportarFicheroApuestas(comandos.combinacion, comandos.interaccion, ventana.ProgresoCalculo(),
+                          [&](const FicheroImportado& fichero) {
+                            comandos.estado.txtFicheroASCII = fichero.nombre;
+                            comandos.estado.tooltipFicheroASCII = fichero.ruta;
+                            ventana.Refrescar();
+                          });
   ventana.Desbloquear();
 }
 
@@ -106,9 +126,8 @@ void ServiciosVentana::GuardarApuestas(std::int32_t finales) {
   FrmPrincipal& ventana = Ventana();
   ComandosPrincipal& comandos = ventana.Comandos();
   ProgresoGuardado progreso(ventana);
-  // The XML base file beside the bets comes with the XML base file's writer.
   GuardarApuestasCombinacion(comandos.combinacion, finales, comandos.estado.ficheroXML, comandos.interaccion, progreso,
-                             {});
+                             [&comandos](const std::filesystem::path& rutaXML) { return GuardarBaseXMLEn(comandos, rutaXML); });
   progreso.Terminar();
 }
 
@@ -128,6 +147,23 @@ void ServiciosVentana::Analisis() {
   FrmAnalisis pantalla(FrmAnalisisLogica(AnalizarApuestas(apuestas.ApuestasFinales, K)), comandos.estado.txtPartido,
                        comandos.plataforma, comandos.interaccion, ventana_);
   pantalla.exec();
+}
+
+void ServiciosVentana::Garantias() {
+  if (ventana_ == nullptr) return;
+  ComandosPrincipal& comandos = ventana_->Comandos();
+  FrmGarantiasTotal pantalla(comandos.combinacion, comandos.combinacion.apuestas.TotalFinales, comandos.plataforma,
+                             comandos.interaccion, ventana_);
+  pantalla.exec();
+}
+
+void ServiciosVentana::Escrutinio(std::int32_t ApuestasAESCRUTAR) {
+  if (ventana_ == nullptr || azar_ == nullptr) return;
+  ComandosPrincipal& comandos = ventana_->Comandos();
+  FrmEscrutar pantalla(comandos.combinacion, comandos.estado.txtPartido, ApuestasAESCRUTAR, *azar_, comandos.plataforma,
+                       comandos.interaccion, [this] { CargarJornada(); }, ventana_);
+  pantalla.exec();
+  ventana_->Refrescar();
 }
 
 bool ServiciosVentana::EscribirFichero(const std::filesystem::path& fichero, std::string_view contenido) {

@@ -45,8 +45,8 @@ class ServiciosVentana : public ServiciosPrincipal {
   void GuardarApuestas(std::int32_t finales) override;
   void BaseAlAzar() override;
   void Analisis() override;
-  void Garantias() override {}
-  void Escrutinio(std::int32_t) override {}
+  void Garantias() override;
+  void Escrutinio(std::int32_t ApuestasAESCRUTAR) override;
   void SistemasPropios() override {}
   // "Cargar Jornada" over the main window's selectors and team names.
   void CargarJornada();

@@ -48,10 +48,10 @@ TEST(FrmAciertos, MuestraElBufferYLasPulsacionesLoEscriben) {
   frm.MaximoAcierto = 3;
   frm.Activar();
   EXPECT_TRUE(frm.lblAciertos(1).Oscura());
-  EXPECT_EQ(frm.lblAciertos(1).ColorFondo(), kColorGrisOscuro);
-  EXPECT_EQ(frm.lblAciertos(1).ColorTexto(), kColorBlanco);
-  EXPECT_EQ(frm.lblAciertos(0).ColorFondo(), kColorBlanco);
-  EXPECT_EQ(frm.lblAciertos(0).ColorTexto(), kColorNegro);
+  EXPECT_EQ(frm.lblAciertos(1).ColorFondo(), (ColorRGB{128, 128, 128}));
+  EXPECT_EQ(frm.lblAciertos(1).ColorTexto(), (ColorRGB{255, 255, 255}));
+  EXPECT_EQ(frm.lblAciertos(0).ColorFondo(), (ColorRGB{255, 255, 255}));
+  EXPECT_EQ(frm.lblAciertos(0).ColorTexto(), (ColorRGB{0, 0, 0}));
   EXPECT_FALSE(frm.lblAciertos(5).Oscura());
 
   frm.PulsarEtiqueta(1);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/comprobaciones.h"
+#include "engine/columna_ganadora.h"
 #include "engine/configuracion.h"
 #include "fakes/carpeta_temporal.h"
 #include "fakes/interaccion_guionizada.h"
@@ -48,6 +49,14 @@ class Comandos : public ::testing::Test, protected Entorno {
     }
     c.cambiadaDesdeGeneracion = false;
   }
+  // "Desde Archivo" with a file of three bets imported, and the combination not saved.
+  void ImportadoSinGuardar() {
+    comandos.Arrancar();
+    comandos.ElegirTipo(2);
+    c.guardadaXML = false;
+    comandos.estado.txtFicheroASCII = "a.TTO";
+    c.apuestas.TotalImportadas = 3;
+  }
 };
 
 TEST_F(Comandos, ArranqueSinConfiguracion) {
@@ -57,6 +66,7 @@ TEST_F(Comandos, ArranqueSinConfiguracion) {
   c.lstFiltros.Activar(FilaFiltro::Reduccion);
   c.reduccion.Tipo = 2;
   c.filtros.EliminadasFiltro[1] = 5;
+  c.ColumnaGanadora.fill(2);
   comandos.Arrancar();
 
   EXPECT_EQ(comandos.estado.cboNumeroJornada.entradas.size(), 99u);
@@ -75,6 +85,7 @@ TEST_F(Comandos, ArranqueSinConfiguracion) {
   EXPECT_EQ(c.lstFiltros.Texto(FilaFiltro::Reduccion), ListaFiltros().Texto(FilaFiltro::Reduccion));
   EXPECT_EQ(c.reduccion, Reduccion{});
   EXPECT_EQ(c.filtros.EliminadasFiltro[1], 0);
+  EXPECT_EQ(c.ColumnaGanadora, SignosGanadores{});
   EXPECT_EQ(c.tipo, TipoCombinacion::PronosticoManual);
   EXPECT_EQ(c.tipoAnterior, TipoCombinacion::PronosticoManual);
   EXPECT_TRUE(ui.mensajes.empty());
@@ -179,9 +190,11 @@ TEST_F(Comandos, NuevoPreguntaSiNoEstaGuardadaYLoDejaTodoVacio) {
   comandos.estado.tooltipFicheroASCII = "/x/a.TTO";
   comandos.estado.ficheroXML = "mia.xml";
   comandos.AlternarFiltro(3);
+  c.ColumnaGanadora.fill(3);
 
   ui.ResponderNo();
   EXPECT_FALSE(comandos.Nuevo());
+  EXPECT_EQ(c.ColumnaGanadora[1], 3);
   EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::SumaGoles));
   EXPECT_EQ(c.apuestas.TotalApuestas, 64);
   EXPECT_EQ(comandos.estado.ficheroXML, "mia.xml");
@@ -201,16 +214,20 @@ TEST_F(Comandos, NuevoPreguntaSiNoEstaGuardadaYLoDejaTodoVacio) {
   EXPECT_EQ(comandos.estado.Titulo(), "TANTEO 3.4 - Fichero : Sin guardar.xml");
   EXPECT_EQ(comandos.estado.txtFicheroASCII, "");
   EXPECT_EQ(comandos.estado.tooltipFicheroASCII, "");
+  EXPECT_EQ(c.ColumnaGanadora, SignosGanadores{});
   EXPECT_TRUE(c.guardadaXML);
 
-  // saved: no question, and the forecast view stays the visible one
+  // saved: no question; from the forecast view both views are cleared and the results
+  // view is the visible one again, the switch's caption with it
   c.base.MostrarVista(Vista::PorPronostico);
   c.AlternarSigno(1, 0);
   c.guardadaXML = true;
   EXPECT_TRUE(comandos.Nuevo());
   EXPECT_EQ(ui.preguntas.size(), 2u);
-  EXPECT_EQ(c.base.VistaActiva(), Vista::PorPronostico);
+  EXPECT_EQ(c.base.VistaActiva(), Vista::PorResultados);
+  EXPECT_EQ(c.TextoCambiarVista(), "Cambiar a por Pronóstico");
   EXPECT_EQ(c.base.CuentaSignos(1), 0);
+  EXPECT_FALSE(c.base.SignoSeleccionado(1, 0));
 }
 
 TEST_F(Comandos, DesdeArchivoImportaYBloqueaLaBase) {
@@ -237,11 +254,7 @@ TEST_F(Comandos, DesdeArchivoImportaYBloqueaLaBase) {
 }
 
 TEST_F(Comandos, ManualTrasImportarConCambiosYNoVuelveADesdeArchivoSinReimportar) {
-  comandos.Arrancar();
-  comandos.ElegirTipo(2);
-  c.guardadaXML = false;
-  comandos.estado.txtFicheroASCII = "a.TTO";
-  c.apuestas.TotalImportadas = 3;
+  ImportadoSinGuardar();
 
   ui.ResponderNo();
   comandos.ElegirTipo(0);
@@ -252,10 +265,12 @@ TEST_F(Comandos, ManualTrasImportarConCambiosYNoVuelveADesdeArchivoSinReimportar
   EXPECT_EQ(comandos.estado.cmdCuadroApuDirecto, "Apuestas Importadas");
   EXPECT_TRUE(comandos.estado.txtFicheroASCIIVisible);
 
-  // Yes: one question only, then New and the direct type
+  // Yes: New then asks its own question, the combination being still unsaved
+  ui.ResponderSi();
   ui.ResponderSi();
   comandos.ElegirTipo(0);
-  EXPECT_EQ(ui.preguntas.size(), 2u);
+  EXPECT_EQ(ui.preguntas, (std::vector<std::string>{std::string(kPreguntaManual), std::string(kPreguntaManual),
+                                                     std::string(kPreguntaNuevo)}));
   EXPECT_EQ(c.tipo, TipoCombinacion::PronosticoManual);
   EXPECT_EQ(c.tipoAnterior, TipoCombinacion::PronosticoManual);
   EXPECT_EQ(comandos.estado.cmdCuadroApuDirecto, "Apuestas en Directo");
@@ -266,6 +281,27 @@ TEST_F(Comandos, ManualTrasImportarConCambiosYNoVuelveADesdeArchivoSinReimportar
   EXPECT_TRUE(comandos.estado.imagenesPronosticoVisibles);
   EXPECT_TRUE(comandos.estado.Habilitado("cmdSwitch"));
   EXPECT_TRUE(comandos.estado.Habilitado("picBASEporRESULTADOS"));
+}
+
+TEST_F(Comandos, ManualConCambiosYNoAlNuevoConservaLaCombinacionPeroPasaADirecto) {
+  ImportadoSinGuardar();
+  comandos.AlternarFiltro(0);
+
+  ui.ResponderSi();
+  ui.ResponderNo();
+  comandos.ElegirTipo(0);
+  EXPECT_EQ(ui.preguntas, (std::vector<std::string>{std::string(kPreguntaManual), std::string(kPreguntaNuevo)}));
+  // New stopped: the filters, the imported bets and the file name stay ...
+  EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::CBResultados));
+  EXPECT_EQ(c.apuestas.TotalImportadas, 3);
+  EXPECT_EQ(comandos.estado.txtFicheroASCII, "a.TTO");
+  EXPECT_FALSE(c.guardadaXML);
+  // ... while the rest of the type's steps still run.
+  EXPECT_EQ(c.tipo, TipoCombinacion::PronosticoManual);
+  EXPECT_EQ(c.tipoAnterior, TipoCombinacion::PronosticoManual);
+  EXPECT_EQ(comandos.estado.cmdCuadroApuDirecto, "Apuestas en Directo");
+  EXPECT_FALSE(comandos.estado.txtFicheroASCIIVisible);
+  EXPECT_TRUE(comandos.estado.Habilitado("cmdSwitch"));
 }
 
 TEST_F(Comandos, ManualConCambiosYNoDesdeOtroTipoNoHaceNada) {
@@ -365,7 +401,7 @@ TEST(ComprobacionesA, Analisis) {
       {"cambiada y Sí", 64, 0, "64", true, {true}, {kCambiosAnalisis}, {}, true},
   };
   for (const auto& caso : casos) Comprobar(caso, &ComandosPrincipal::Analisis, "Analisis");
-  EXPECT_EQ(kCambiosAnalisis, "Ha habido cambios desde la última generación,\n¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?");
+  EXPECT_EQ(kCambiosAnalisis, "Ha habido cambios desde la última generación,\r\n¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?");
 }
 
 TEST(ComprobacionesA, Garantias) {

@@ -156,7 +156,7 @@ TEST_F(Ejecucion, ImportadoConUnaApuestaTresVecesYEnOrdenInverso) {
   Importar({e, a, d, a, a});
   Ejecutar();
   EXPECT_EQ(ui.Textos(), std::vector<std::string>{
-                             "AVISO: El sistema importado tiene apuestas repetidas y serán eliminadas\n"
+                             "AVISO: El sistema importado tiene apuestas repetidas y serán eliminadas\r\n"
                              "TOTAL apuestas repetidas: 2"});
   EXPECT_EQ(ui.mensajes[0].icono, Icono::Aviso);
   EXPECT_EQ(c.apuestas.TotalApuestas, 4);

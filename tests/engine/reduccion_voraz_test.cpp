@@ -394,6 +394,31 @@ TEST(ReduccionVoraz, NumeroExactoRellenaSiempreConLasMismasApuestas) {
   EXPECT_EQ(std::set<Apuesta>(c.finales.begin(), c.finales.end()).size(), c.finales.size());
 }
 
+// A request the conditioning run never makes: the one bet of the system handed over twice.
+// Once it is chosen no count is left for the second row; the reduction ends with its error
+// instead of reading before its order list.
+TEST(ReduccionVoraz, SinCuentaPositivaTerminaConError) {
+  EntradaReduccion e;
+  Condicionar(e, BaseIgual({7}), [](const Apuesta&) { return true; }, true);
+  ASSERT_EQ(e.M, 1);
+  TablaApuestas dos;
+  dos.Redimensionar(2);
+  dos.Poner(1, e.almacen.ApuestasCondicionadas.ApuestaEn(1));
+  dos.Poner(2, e.almacen.ApuestasCondicionadas.ApuestaEn(1));
+  e.almacen.ApuestasCondicionadas = std::move(dos);
+  e.M = 2;
+  e.almacen.OrdenApuestas = {1, 2};
+  e.ajustes.Tipo = 0;
+  e.ajustes.Porcentaje = 100;
+  e.ajustes.ActivarNumeroApuestas = 0;
+  try {
+    Reducir(e);
+    ADD_FAILURE() << "sin error";
+  } catch (const std::logic_error& fallo) {
+    EXPECT_EQ(fallo.what(), std::string(kErrorReduccionSinEleccion));
+  }
+}
+
 TEST(ReduccionVoraz, DetenerDuranteElAnalisisNoDaResultado) {
   EntradaReduccion e = EntradaAleatoria(1, 1, kModos[0], 1000, 5000);
   e.almacen.ApuestasFinales.Redimensionar(1);

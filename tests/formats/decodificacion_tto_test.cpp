@@ -63,12 +63,32 @@ std::string RegistrosAleatorios(std::mt19937& azar, std::int32_t n, double rarez
   return registros;
 }
 
-// The row a record of the usual shape stands for, from its deciphered text.
+// The row a record stands for by the reading rule itself: decipher, split at ",", convert
+// elements 1..6 (the records here have at least six).
 Apuesta ApuestaDeRegistro(const char* registro) {
   const std::string texto = EncriptarTextoTTO(std::string_view(registro + 2, kLongitudApuesta));
+  std::vector<std::string> elementos(1);
+  for (char c : texto) {
+    if (c == ',') {
+      elementos.emplace_back();
+    } else {
+      elementos.back() += c;
+    }
+  }
   Apuesta a;
-  for (int m = 0; m < kPartidos; ++m) a[m] = static_cast<std::uint8_t>(ResultadoDeCodigo(texto.substr(3 * m, 2)));
+  for (int m = 0; m < kPartidos; ++m) a[m] = static_cast<std::uint8_t>(ResultadoDeCodigo(elementos.at(m)));
   return a;
+}
+
+// Length 17 and its commas exactly at the five fixed places.
+bool FormaUsual(const char* registro) {
+  if (registro[0] != static_cast<char>(kLongitudApuesta) || registro[1] != 0) return false;
+  const std::string texto = EncriptarTextoTTO(std::string_view(registro + 2, kLongitudApuesta));
+  for (std::size_t q = 0; q < kLongitudApuesta; ++q) {
+    const bool fija = std::find(kComasApuesta.begin(), kComasApuesta.end(), q) != kComasApuesta.end();
+    if ((texto[q] == ',') != fija) return false;
+  }
+  return true;
 }
 
 // The byte of the records at `byte` that deciphers to `c` (length bytes are not enciphered).
@@ -77,17 +97,14 @@ char Cifrado(std::size_t byte, char c) {
   return q < 2 ? c : static_cast<char>(c ^ kFlujoClaveTTO[q - 2]);
 }
 
-bool PosicionFija(std::size_t byte) {
-  const std::size_t q = byte % kBytesRegistroApuesta;
-  return q < 2 || std::find(kComasApuesta.begin(), kComasApuesta.end(), q - 2) != kComasApuesta.end();
-}
-
-// Decodes `registros` by every way: each gives `esperadas` rows, those of their records.
-void ComprobarVias(const std::string& registros, std::int32_t esperadas, const std::string& caso) {
+// Decodes `registros` by every way: each stops at the first record not of the usual shape
+// and gives, before it, the rows that splitting the records gives.
+void ComprobarVias(const std::string& registros, const std::string& caso) {
   const auto n = static_cast<std::int32_t>(registros.size() / kBytesRegistroApuesta);
+  std::int32_t esperadas = 0;
   std::vector<std::uint8_t> esperado;
-  for (std::int32_t i = 0; i < esperadas; ++i) {
-    const Apuesta a = ApuestaDeRegistro(registros.data() + i * kBytesRegistroApuesta);
+  for (; esperadas < n && FormaUsual(registros.data() + esperadas * kBytesRegistroApuesta); ++esperadas) {
+    const Apuesta a = ApuestaDeRegistro(registros.data() + esperadas * kBytesRegistroApuesta);
     esperado.insert(esperado.end(), a.begin(), a.end());
   }
   for (ViaDecodificacion via : Vias()) {
@@ -99,8 +116,8 @@ void ComprobarVias(const std::string& registros, std::int32_t esperadas, const s
   }
 }
 
-// Two of the largest blocks and a tail of records; every byte of both blocks in turn replaced. A length
-// byte or a comma stops the decoding at its record; any code character decodes.
+// Two of the largest blocks and a tail of records; every byte of both blocks in turn replaced,
+// by any byte or by a code character, a comma among them.
 TEST(DecodificacionTTO, CadaByteDeUnBloqueCambiadoDaLoMismoPorCadaVia) {
   std::mt19937 azar(20240601);
   constexpr std::int32_t n = 2 * kApuestasBloqueVectorial + 11;
@@ -110,9 +127,41 @@ TEST(DecodificacionTTO, CadaByteDeUnBloqueCambiadoDaLoMismoPorCadaVia) {
     cambiados[byte] = std::bernoulli_distribution(0.5)(azar)
                           ? static_cast<char>(cambiados[byte] ^ std::uniform_int_distribution<int>(1, 255)(azar))
                           : Cifrado(byte, CaracterAleatorio(azar, 0.5));
-    const bool corta = PosicionFija(byte) && cambiados[byte] != registros[byte];
-    ComprobarVias(cambiados, corta ? static_cast<std::int32_t>(byte / kBytesRegistroApuesta) : n,
-                  "byte " + std::to_string(byte));
+    ComprobarVias(cambiados, "byte " + std::to_string(byte));
+  }
+}
+
+// Records of seventeen characters whose commas are not only the five fixed ones, amid
+// records of the usual shape: read whole, every way gives the rows of splitting at ",".
+TEST(DecodificacionTTO, ComasFueraDeSuSitioSeLeenPartiendoPorCadaVia) {
+  const struct {
+    const char* texto;
+    Apuesta apuesta;
+  } casos[] = {
+      {",0,01,02,M0,MM,11", {1, 1, 2, 3, 13, 16}},
+      {"0,,01,02,M0,MM,11", {1, 1, 2, 3, 13, 16}},
+      {"00,0,,02,M0,MM,11", {1, 1, 1, 3, 13, 16}},
+      {"00,01,02,M0,M,,11", {1, 2, 3, 13, 1, 1}},
+      {",,,,,,,,,,,,,,,,,", {1, 1, 1, 1, 1, 1}},
+  };
+  pruebas::CarpetaTemporal dir;
+  constexpr std::int32_t n = 3 * kApuestasBloqueVectorial;
+  for (const auto& caso : casos) {
+    const auto ruta = dir / (std::to_string(&caso - casos) + ".tto");
+    std::string bytes = pruebas::RegistroTTO("cabecera") + pruebas::RegistroTTO(std::to_string(n));
+    for (std::int32_t i = 0; i < n; ++i) bytes += pruebas::RegistroTTO(i == 70 ? caso.texto : "00,01,02,M0,MM,11");
+    pruebas::EscribirBytes(ruta, bytes);
+    for (ViaDecodificacion via : Vias()) {
+      Via elegida(via);
+      TablaApuestas leidas;
+      const ResultadoLectura r = LeerFicheroTTO(ruta, leidas, {});
+      ASSERT_TRUE(r.ok) << Nombre(via) << ", " << caso.texto;
+      ASSERT_EQ(r.apuestas, n);
+      for (std::int32_t i = 0; i < n; ++i) {
+        const Apuesta esperada = i == 70 ? caso.apuesta : Apuesta{1, 2, 3, 13, 16, 6};
+        ASSERT_EQ(leidas.ApuestaEn(i + 1), esperada) << Nombre(via) << ", " << caso.texto << ", apuesta " << i + 1;
+      }
+    }
   }
 }
 
@@ -121,7 +170,7 @@ TEST(DecodificacionTTO, RegistrosAleatoriosDanLoMismoPorCadaVia) {
   std::mt19937 azar(7);
   for (int caso = 0; caso < 100; ++caso) {
     const auto n = std::uniform_int_distribution<std::int32_t>(0, 5 * kApuestasBloqueVectorial)(azar);
-    ComprobarVias(RegistrosAleatorios(azar, n, caso % 3 == 0 ? 0.0 : 0.002), n, "caso " + std::to_string(caso));
+    ComprobarVias(RegistrosAleatorios(azar, n, caso % 3 == 0 ? 0.0 : 0.002), "caso " + std::to_string(caso));
   }
 }
 

@@ -113,14 +113,18 @@ TEST(FicheroTTO, FicherosRotosFallanSinDejarNada) {
 TEST(FicheroTTO, CuentaPorEncimaDelLimiteAvisaYSeRecorta) {
   pruebas::CarpetaTemporal dir;
   const auto ruta = dir / "grande.tto";
-  // The count is cut to 16,777,216, which the file does not hold: warned, then failed.
-  pruebas::EscribirBytes(ruta, FicheroTTO({"x", "16777217", "00,01,02,M0,MM,11"}));
+  // The count is cut to 16,777,216, which the file does not hold: warned before the first
+  // bet is read, then failed.
+  pruebas::EscribirBytes(ruta, FicheroTTO({"x", "16777217", "00,01,02,M0,MM,11", "11,11,11,11,11,11"}));
+  pruebas::InteraccionGuionizada ui;
+  std::vector<std::size_t> mensajesAlLeer;
+  OpcionesLectura opciones{1, [&](std::int32_t) { mensajesAlLeer.push_back(ui.mensajes.size()); }, &ui};
   TablaApuestas destino;
-  const ResultadoLectura r = LeerFicheroTTO(ruta, destino);
+  const ResultadoLectura r = LeerFicheroTTO(ruta, destino, opciones);
   EXPECT_TRUE(r.limiteSuperado);
   EXPECT_FALSE(r.ok);
+  EXPECT_EQ(mensajesAlLeer, (std::vector<std::size_t>{1, 1}));
 
-  pruebas::InteraccionGuionizada ui;
   InformarLectura(r, ui);
   EXPECT_EQ(ui.Textos(), (std::vector<std::string>{std::string(kAvisoLimiteApuestas),
                                                    ErrorImportarFichero("El fichero termina antes de lo esperado")}));

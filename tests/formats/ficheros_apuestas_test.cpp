@@ -44,20 +44,31 @@ TEST(FicherosApuestas, ElLectorSeEligePorLaExtension) {
 
 TEST(FicherosApuestas, InformarLecturaMuestraLosAvisosEnOrden) {
   struct Caso {
-    ResultadoLectura lectura;
+    bool ok;
+    const char* descripcion;
+    std::int32_t apuestas;
+    bool limiteSuperado;
+    bool caracteresDesconocidos;
     std::vector<std::string> textos;
   };
-  const std::string limite(kAvisoLimiteApuestas), desconocidos(kAvisoCaracteresDesconocidos), cero(kAvisoCeroApuestas);
-  const std::vector<Caso> casos = {
-      {{true, "", 3, false, false}, {}},
-      {{true, "", 0, false, false}, {cero}},
-      {{true, "", 0, false, true}, {desconocidos}},
-      {{true, "", 16'777'216, true, true}, {limite, desconocidos}},
-      {{false, "roto", 0, true, false}, {limite, "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (roto)"}},
+  const std::string desconocidos(kAvisoCaracteresDesconocidos), cero(kAvisoCeroApuestas);
+  const Caso casos[] = {
+      {true, "", 3, false, false, {}},
+      {true, "", 0, false, false, {cero}},
+      {true, "", 0, false, true, {desconocidos}},
+      // the limit warning is the reader's, at its place in the reading
+      {true, "", 16'777'216, true, true, {desconocidos}},
+      {false, "roto", 0, true, false, {"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (roto)"}},
   };
   for (const Caso& c : casos) {
+    ResultadoLectura lectura;
+    lectura.ok = c.ok;
+    lectura.descripcion = c.descripcion;
+    lectura.apuestas = c.apuestas;
+    lectura.limiteSuperado = c.limiteSuperado;
+    lectura.caracteresDesconocidos = c.caracteresDesconocidos;
     pruebas::InteraccionGuionizada ui;
-    EXPECT_EQ(InformarLectura(c.lectura, ui), c.lectura.ok);
+    EXPECT_EQ(InformarLectura(lectura, ui), c.ok);
     EXPECT_EQ(ui.Textos(), c.textos);
     for (const auto& m : ui.mensajes) EXPECT_EQ(m.icono, m.texto.starts_with("ERROR") ? Icono::Error : Icono::Aviso);
   }

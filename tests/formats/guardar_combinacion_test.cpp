@@ -29,7 +29,10 @@ class Guardado : public ::testing::Test {
   }
   CombinacionGuardada Guardar(std::int32_t cuenta) {
     return GuardarApuestasCombinacion(c, cuenta, "Sin guardar.xml", ui, progreso,
-                                      [&](const std::filesystem::path& xml) { xmls.push_back(xml.string()); });
+                                      [&](const std::filesystem::path& xml) {
+                                        xmls.push_back(xml.string());
+                                        return true;
+                                      });
   }
 
   const Lista finales = {"00MMMMMMMMMM", "10MMMMMMMM01", "00MMMMMMMMMM"};
@@ -95,21 +98,23 @@ TEST_F(Guardado, ElXMLSeEscribeAunqueFalleElFicheroDeApuestas) {
   EXPECT_TRUE(c.guardadaXML);
 }
 
-TEST_F(Guardado, SinEscritorDelXMLLaCombinacionSigueSinGuardar) {
-  c.guardadaXML = false;
-  ui.ElegirFichero((dir / "semana.TTO").string());
-  const CombinacionGuardada g = GuardarApuestasCombinacion(c, 3, "base.xml", ui, progreso, {});
-  EXPECT_TRUE(g.apuestasEscritas);
-  EXPECT_TRUE(ui.mensajes.empty());
-  EXPECT_FALSE(c.guardadaXML);
-  EXPECT_FALSE(std::filesystem::exists(dir / "semana.xml"));
+TEST_F(Guardado, SinXMLEscritoLaCombinacionSigueSinGuardar) {
+  for (const bool conEscritor : {false, true}) {
+    c.guardadaXML = false;
+    ui.ElegirFichero((dir / "semana.TTO").string());
+    const EscritorBaseXML falla = [](const std::filesystem::path&) { return false; };
+    const CombinacionGuardada g = GuardarApuestasCombinacion(c, 3, "base.xml", ui, progreso, conEscritor ? falla : nullptr);
+    EXPECT_TRUE(g.apuestasEscritas);
+    EXPECT_TRUE(ui.mensajes.empty());
+    EXPECT_FALSE(c.guardadaXML) << conEscritor;
+  }
 }
 
 TEST_F(Guardado, UnFalloPosteriorSeAnunciaComoFalloDeLaReduccion) {
   c.guardadaXML = false;
   ui.ElegirFichero((dir / "semana.TTO").string());
   const CombinacionGuardada g = GuardarApuestasCombinacion(
-      c, 3, "base.xml", ui, progreso, [](const std::filesystem::path&) { throw std::runtime_error("disco lleno"); });
+      c, 3, "base.xml", ui, progreso, [](const std::filesystem::path&) -> bool { throw std::runtime_error("disco lleno"); });
   EXPECT_TRUE(g.apuestasEscritas);
   EXPECT_EQ(ui.dialogos[0].nombreInicial, "base.TTO");
   EXPECT_EQ(ui.Textos(), Lista{"ERROR AL GUARDAR EL FICHERO CON LA REDUCCION (disco lleno)"});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ayudas_ficheros.h"
 #include "fakes/carpeta_temporal.h"
 #include "fakes/interaccion_guionizada.h"
@@ -88,6 +90,29 @@ TEST_F(Importacion, CadaCincoMilApuestasMuestraLaCuentaYCede) {
   ASSERT_TRUE(ImportarFicheroApuestas(c, ui, visto).importado);
   EXPECT_EQ(visto.vistos, (Lista{"5.000", "10.000"}));
   EXPECT_EQ(c.contadores.lblApuIniciales, "12.000");
+}
+
+// The order of the import: the file's name shown, then (a TTO count above the limit) the
+// warning, then the bets read, then what the reading found.
+TEST_F(Importacion, ElNombreAntesDeLeerYElAvisoDelLimiteAntesDeLasApuestas) {
+  std::vector<std::string> registros = {"x", "16777217"};
+  for (int i = 0; i < 5001; ++i) registros.push_back("11,11,11,11,11,11");
+  pruebas::EscribirBytes(dir / "grande.TTO", pruebas::FicheroTTO(registros));
+  ui.ElegirFichero((dir / "grande.TTO").string());
+
+  std::vector<std::string> sucesos;
+  struct Vigia : pruebas::ProgresoRegistrado {
+    std::function<void()> alCeder;
+    void Ceder() override { alCeder(); }
+  } vigia;
+  vigia.alCeder = [&] { sucesos.push_back("cede " + std::to_string(ui.mensajes.size())); };
+  const FicheroImportado f = ImportarFicheroApuestas(c, ui, vigia, [&](const FicheroImportado& elegido) {
+    sucesos.push_back("muestra " + elegido.nombre + " " + std::to_string(ui.mensajes.size()));
+  });
+  EXPECT_FALSE(f.importado);  // the file ends long before 16,777,216 bets
+  EXPECT_EQ(sucesos, (Lista{"muestra grande.TTO 0", "cede 1"}));
+  EXPECT_EQ(ui.Textos(), (Lista{std::string(kAvisoLimiteApuestas),
+                                ErrorImportarFichero("El fichero termina antes de lo esperado")}));
 }
 
 TEST_F(Importacion, SinFicheroNoCambiaNada) {

@@ -60,6 +60,16 @@ TEST_F(CargaJornada, NombresEnCualquierOrdenConPartidoSinDistinguirMayusculas) {
   EXPECT_EQ(peticion.temporada, "2024-2025");
 }
 
+TEST_F(CargaJornada, ElNumeroDePartidoEsUnEnteroConBlancosAlrededor) {
+  servidor.Responder(Respuesta({R"(<partido num=" 2 " equipo1="Betis" equipo2="Elche"/>)",
+                                R"(<partido num="03" equipo1="Eibar" equipo2="Huesca"/>)"}));
+  ASSERT_TRUE(Equipos());
+  EXPECT_TRUE(interaccion.mensajes.empty());
+  EXPECT_EQ(equipos.nombre[3], "Betis");
+  EXPECT_EQ(equipos.nombre[4], "Elche");
+  EXPECT_EQ(equipos.nombre[5], "Eibar");
+}
+
 TEST_F(CargaJornada, NombresComoLlegan) {
   // Declared Latin-1 answers are converted by the parser; undeclared single-byte names too.
   servidor.Responder("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><q>" +
@@ -137,6 +147,10 @@ TEST_F(CargaJornada, RespuestaQueNoEsXMLEsUnErrorDelAnalizadorConSuCodigo) {
       {"<html><head><title>Error</title></head><body>Servicio no disponible<br></body></html>", 500, 14},
       {"", 200, 16},
       {"Service Unavailable", 503, 16},
+      // well-formed answers followed by a second root or by text: the parser takes them,
+      // a document does not
+      {Respuesta({PartidoEquipos(1, "Celta", "Getafe")}) + "<quinigol/>", 200, 11},
+      {Respuesta({PartidoEquipos(1, "Celta", "Getafe")}) + "fin", 200, 10},
   };
   for (const Caso& c : casos) {
     servidor.Responder(c.respuesta, c.estado, "text/html");
@@ -168,6 +182,7 @@ TEST_F(CargaJornada, UnFalloAMitadDejaLoEscritoYNoAplicaElResto) {
       {R"(<partido num="0" equipo1="Betis" equipo2="Elche"/>)", "número de partido fuera de rango: 0"},
       {R"(<partido num="dos" equipo1="Betis" equipo2="Elche"/>)", "número de partido no válido: dos"},
       {R"(<partido equipo1="Betis" equipo2="Elche"/>)", "falta el atributo num"},
+      {R"(<partido num="40000" equipo1="Betis" equipo2="Elche"/>)", "número de partido no válido: 40000"},
   };
   for (const Caso& c : casos) {
     NombresEquipos nombres;

@@ -53,6 +53,22 @@ TEST_F(FicheroPartidos, EnUtf8SeCuentanCaracteresNoBytes) {
   EXPECT_EQ(nombres.nombre[12], "Córdoba");
 }
 
+TEST_F(FicheroPartidos, LasLineasAcabanEnCRLFEnLFOEnCRSolo) {
+  for (const std::string fin : {"\r\n", "\n", "\r"}) {
+    std::string texto;
+    for (int t = 1; t <= 12; ++t) texto += "Equipo " + std::to_string(t) + (t == 4 ? "\r\r\n" : fin);
+    texto += "trece";
+    NombresEquipos leidos;
+    EXPECT_TRUE(LeerFicheroPartidos(Escribir(texto), leidos, interaccion)) << "fin " << fin.size();
+    for (int t = 1; t <= 12; ++t) {
+      // the CR before a CR LF ends a line of its own, which becomes team 5
+      const std::string esperado = t < 5 ? "Equipo " + std::to_string(t) : t == 5 ? "" : "Equipo " + std::to_string(t - 1);
+      EXPECT_EQ(leidos.nombre[t], esperado) << "fin " << fin.size() << ", equipo " << t;
+    }
+  }
+  EXPECT_TRUE(interaccion.mensajes.empty());
+}
+
 TEST_F(FicheroPartidos, MenosDeDoceLineasOFicheroIlegible) {
   for (int e = 1; e <= kEquipos; ++e) nombres.nombre[e] = "Antes";
   std::string once;

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ayudas_pantallas.h"
 #include "buscar_control.h"
 #include "engine/comandos.h"
 #include "engine/comprobaciones.h"
@@ -83,7 +84,7 @@ class PruebaAperturaPantallas : public QObject {
       for (int m = 1; m <= kPartidos; ++m) {
         for (int r = 0; r < kResultados; ++r) {
           auto* lbl = b.Control<QLabel>(QStringLiteral("lblPartido%1_%2").arg(m).arg(r));
-          seleccionadasConLaPantallaAbierta += lbl->styleSheet().contains(QStringLiteral("#C0E0FF")) ? 1 : 0;
+          seleccionadasConLaPantallaAbierta += pruebas::FondoPintado(lbl) == QColor(255, 224, 192) ? 1 : 0;
         }
       }
     });

@@ -30,6 +30,9 @@ T* Hijo(QObject* pantalla, const QString& nombre) {
 
 using tanteo::Q;
 
+// The background a widget is drawn with, read from its picture just inside the border.
+inline QColor FondoPintado(QWidget* control) { return control->grab().toImage().pixelColor(3, 3); }
+
 // Runs `pasos` on the modal screen the next call opens, once it is up. A failed check must
 // not leave the screen waiting for a click: it is shut so the test can report.
 inline void AlAbrirse(std::function<void(QWidget*)> pasos) {

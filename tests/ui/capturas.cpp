@@ -84,6 +84,7 @@ int main(int argc, char* argv[]) {
 
   tanteo::Programa programa;
   auto& [combinacion, interaccion, plataforma, azar, servicios, comandos, ventana, porcentajes, pantallasFiltros] = programa;
+  azar.Reiniciar();  // the same pictures on every run
   ventana.show();
   if (!QTest::qWaitForWindowExposed(&ventana)) return 1;
 
@@ -182,5 +183,7 @@ int main(int argc, char* argv[]) {
   bien = tanteo::capturas::PantallasRangosCR(programa, carpeta) && bien;
   bien = tanteo::capturas::VentanaCalculo(programa, carpeta) && bien;
   bien = tanteo::capturas::PantallaJornada(programa, carpeta) && bien;
+  bien = tanteo::capturas::BaseXMLAbierta(programa, carpeta) && bien;
+  bien = tanteo::capturas::PantallasEvaluacion(programa, carpeta) && bien;
   return bien ? 0 : 1;
 }

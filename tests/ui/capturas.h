@@ -39,4 +39,10 @@ bool PantallaJornada(Programa& programa, const QDir& carpeta);
 // The ranges and CR screens and the CR analysis.
 bool PantallasRangosCR(Programa& programa, const QDir& carpeta);
 
+// The main window after opening a base file written from a combination with active filters.
+bool BaseXMLAbierta(Programa& programa, const QDir& carpeta);
+
+// The guarantees after a calculation, and the scrutiny of the final bets and of a file.
+bool PantallasEvaluacion(Programa& programa, const QDir& carpeta);
+
 }  // namespace tanteo::capturas

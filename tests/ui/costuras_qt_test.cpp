@@ -9,6 +9,7 @@
 
 #include "fakes/carpeta_temporal.h"
 #include "ui/interaccion_qt.h"
+#include "ui/programa.h"
 #include "ui/progreso_qt.h"
 
 namespace tanteo {
@@ -41,10 +42,27 @@ class PruebaCosturasQt : public QObject {
     QCOMPARE(titulo, QStringLiteral("TANTEO"));
     QCOMPARE(texto, QStringLiteral("¿ DESEA SALIR ?"));
 
+    // The program's CR LF is one line break in the box.
     AlPreguntar(icono, titulo, texto, [](QMessageBox* caja) { caja->button(QMessageBox::Yes)->click(); });
-    QVERIFY(ui.Pregunta("otra"));
+    QVERIFY(ui.Pregunta("una,\r\n¿ otra ?"));
+    QCOMPARE(texto, QStringLiteral("una,\n¿ otra ?"));
     AlPreguntar(icono, titulo, texto, [](QMessageBox* caja) { QTest::keyClick(caja, Qt::Key_Escape); });
     QVERIFY(!ui.Pregunta("otra"));
+  }
+
+  // Each session draws its own random numbers: the program seeds its generator from the
+  // clock once, at start-up.
+  void cadaSesionSiembraSuGeneradorConElReloj() {
+    pruebas::CarpetaTemporal carpeta;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(carpeta.Ruta().string()));
+    std::vector<double> primeros;
+    for (int sesion = 0; sesion < 2; ++sesion) {
+      Programa programa;
+      primeros.push_back(programa.azar.Siguiente());
+    }
+    primeros.push_back(GeneradorAleatorio().Siguiente());
+    QVERIFY(primeros[0] != primeros[1]);
+    QVERIFY(primeros[0] != primeros[2] && primeros[1] != primeros[2]);
   }
 
   void mensajesConSuIcono() {

@@ -22,11 +22,11 @@ Estado EstadoDe(QWidget* dialogo, int k) {
 
 // The colour painted inside the label's border, and its text colour.
 QColor Fondo(QWidget* dialogo, int k) {
-  auto* lbl = Hijo<QLabel>(dialogo, QStringLiteral("lblAciertos_%1").arg(k));
-  return lbl->grab().toImage().pixelColor(3, 3);
+  return pruebas::FondoPintado(Hijo<QLabel>(dialogo, QStringLiteral("lblAciertos_%1").arg(k)));
 }
 bool TextoBlanco(QWidget* dialogo, int k) {
-  return Hijo<QLabel>(dialogo, QStringLiteral("lblAciertos_%1").arg(k))->styleSheet().contains(QStringLiteral("color:#ffffff"));
+  const QString estilo = Hijo<QLabel>(dialogo, QStringLiteral("lblAciertos_%1").arg(k))->styleSheet();
+  return estilo.contains(QStringLiteral("color:#FFFFFF"), Qt::CaseInsensitive);
 }
 
 void Pulsar(QWidget* dialogo, const QString& nombre) { QTest::mouseClick(Hijo(dialogo, nombre), Qt::LeftButton); }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "ayudas_pantallas.h"
 #include "engine/comandos.h"
 #include "engine/comprobaciones.h"
 #include "engine/configuracion.h"
@@ -83,7 +85,7 @@ struct Banco {
   QString Texto(const QString& etiqueta) const { return Control<QLabel>(etiqueta)->text(); }
   void Pulsar(const QString& nombre) const { QTest::mouseClick(Control(nombre), Qt::LeftButton); }
   bool Seleccionada(const QString& etiqueta) const {
-    return Control<QLabel>(etiqueta)->styleSheet().contains(QStringLiteral("#C0E0FF"));
+    return pruebas::FondoPintado(Control<QLabel>(etiqueta)) == QColor(255, 224, 192);
   }
   // The enabled state of a control of the lock list (menus are actions of the menu bar).
   bool Habilitado(const QString& nombre) const {
@@ -222,13 +224,19 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Menu(QStringLiteral("menuGeneradorApuestas"))->text(), QStringLiteral("Generador de Apuestas por %"));
 
     // Screens of other parts of the program: off until they are provided, then on.
-    for (const char* pendiente : {"menuAbrirBaseXML", "menuGuardarBaseXML", "menuVerResumenFiltros",
-                                  "menuInformeApuestasEliminadas", "menuVisualizarArchivo", "menuAlgebra",
-                                  "menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
+    for (const char* pendiente : {"menuVisualizarArchivo", "menuAlgebra", "menuGeneradorApuestas",
+                                  "menuOrdenarFicheroProbabilidad"}) {
       QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
     }
-    QVERIFY(!b.Habilitado(QStringLiteral("lblMenu_1")));
-    QVERIFY(!b.Habilitado(QStringLiteral("imgIco_1")));
+    // The two reports write their file and open it.
+    for (const char* informe : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) {
+      b.Menu(QString::fromLatin1(informe))->trigger();
+      QVERIFY2(b.plataforma.abiertosEnEditor.back() == b.carpeta / "TANTEO_RESUMEN.txt", informe);
+    }
+    QCOMPARE(b.plataforma.abiertosEnEditor.size(), std::size_t{2});
+    // The XML base file's commands.
+    for (const char* base : {"menuAbrirBaseXML", "menuGuardarBaseXML"}) QVERIFY2(b.Menu(QString::fromLatin1(base))->isEnabled(), base);
+    for (const char* base : {"lblMenu_1", "imgIco_1", "lblMenu_2"}) QVERIFY2(b.Habilitado(QString::fromLatin1(base)), base);
     QVERIFY(b.Habilitado(QStringLiteral("cmdCargarJornada")));
     int abiertas = 0;
     b.ventana->PonerAccion(QStringLiteral("menuAlgebra"), [&] { ++abiertas; });
@@ -286,7 +294,8 @@ class PruebaFrmPrincipal : public QObject {
     b.Pulsar(QStringLiteral("lblPartido1_4"));
     QVERIFY(b.Seleccionada(QStringLiteral("lblPartido1_4")));
     QVERIFY(b.Control<QLabel>(QStringLiteral("lblPartido1_4"))->styleSheet().contains(QStringLiteral("color:#000000")));
-    QVERIFY(b.Control<QLabel>(QStringLiteral("lblPartido1_5"))->styleSheet().contains(QStringLiteral("background:#FFFFFF; color:#80C0FF")));
+    QCOMPARE(pruebas::FondoPintado(b.Control<QLabel>(QStringLiteral("lblPartido1_5"))), QColor(Qt::white));
+    QVERIFY(b.Control<QLabel>(QStringLiteral("lblPartido1_5"))->styleSheet().contains(QStringLiteral("color:#FFC080")));
     QVERIFY(b.combinacion.base.ResultadoSeleccionado(1, 5));
     QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("0"));
 
@@ -328,6 +337,14 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("0"));
     QVERIFY(b.combinacion.guardadaXML);
     QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : Sin guardar.xml"));
+
+    // From the forecast view New shows the results view again.
+    b.Pulsar(QStringLiteral("cmdSwitch"));
+    QVERIFY(b.Control(QStringLiteral("picBASEporPRONOSTICO"))->isVisible());
+    b.Pulsar(QStringLiteral("lblMenu_0"));
+    QVERIFY(b.Control(QStringLiteral("picBASEporRESULTADOS"))->isVisible());
+    QVERIFY(!b.Control(QStringLiteral("picBASEporPRONOSTICO"))->isVisible());
+    QCOMPARE(b.Control<QPushButton>(QStringLiteral("cmdSwitch"))->text(), QStringLiteral("Cambiar a por Pronóstico"));
   }
 
   void desdeArchivoYNoAlVolverAManualNoReimporta() {
@@ -365,8 +382,11 @@ class PruebaFrmPrincipal : public QObject {
     QVERIFY(fichero->isVisible());
     QCOMPARE(b.Texto(QStringLiteral("lblApuestasReduccion")), QStringLiteral("2"));
 
+    // Yes, and Yes again to New's own question.
+    b.ui.ResponderSi();
     b.ui.ResponderSi();
     emit tipo->activated(0);
+    QCOMPARE(b.ui.preguntas.back(), std::string(kPreguntaNuevo));
     QCOMPARE(tipo->currentText(), QStringLiteral("Pronóstico Manual"));
     QVERIFY(!fichero->isVisible());
     QVERIFY(b.Habilitado(QStringLiteral("cmdSwitch")));
@@ -374,6 +394,24 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Control<QPushButton>(QStringLiteral("cmdCuadroApuDirecto"))->text(), QStringLiteral("Apuestas en Directo"));
     QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("0"));
     QVERIFY(!b.Seleccionada(QStringLiteral("lblPartido1_4")));
+  }
+
+  void elNombreDelFicheroSeVeMientrasSeLee() {
+    Banco b;
+    std::string contenido;
+    for (int i = 0; i < 5001; ++i) contenido += "111111111111\r\n";
+    const std::string ruta = b.Fichero("largo.txt", contenido);
+    QString visto, ayuda;
+    const auto vigia = Banco::Vigilar([&] {
+      if (b.Texto(QStringLiteral("lblApuIniciales")) != QStringLiteral("5.000")) return false;
+      visto = b.Control<QLineEdit>(QStringLiteral("txtFicheroASCII"))->text();
+      ayuda = b.Control<QLineEdit>(QStringLiteral("txtFicheroASCII"))->toolTip();
+      return true;
+    });
+    b.Importar(ruta);
+    QCOMPARE(visto, QStringLiteral("largo.txt"));
+    QCOMPARE(ayuda, Q(ruta));
+    QCOMPARE(b.Texto(QStringLiteral("lblApuIniciales")), QStringLiteral("5.001"));
   }
 
   void aleatorioEnLaVistaPorPronosticoAvisa() {
@@ -397,6 +435,7 @@ class PruebaFrmPrincipal : public QObject {
     cb.pronostico[1] = "0-0";
     cb.aciertos[1] = 1;
     auto* lista = b.Control<QListWidget>(QStringLiteral("lstFiltros"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
     QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, lista->visualItemRect(lista->item(0)).center());
     QVERIFY(lista->item(0)->text().startsWith(QStringLiteral("Sí")));
 
@@ -448,11 +487,22 @@ class PruebaFrmPrincipal : public QObject {
     b.combinacion.reduccion.Tipo = 1;
     b.combinacion.reduccion.ActivarCiclos = 0;
     QString titulo, enDirecto, condicionado;
+    QStringList leyendas;
     bool sinCierre = false, cierreRechazado = false;
     const auto vigia = Banco::Vigilar([&] {
       QWidget* pantalla = QApplication::activeModalWidget();
       if (pantalla == nullptr || pantalla->objectName() != QStringLiteral("frmVentanaProceso")) return false;
       titulo = pantalla->windowTitle();
+      // The caption just left of each counter, on its row.
+      for (const char* nombre : {"lblApuestasInicialesVP", "lblApuestasCondicionadasVP", "lblApuestasReduccion"}) {
+        auto* contador = pantalla->findChild<QLabel*>(QString::fromLatin1(nombre));
+        auto* rejilla = qobject_cast<QGridLayout*>(contador->parentWidget()->layout());
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        rejilla->getItemPosition(rejilla->indexOf(contador), &fila, &columna, &filas, &columnas);
+        QLayoutItem* izquierda = columna > 0 ? rejilla->itemAtPosition(fila, columna - 1) : nullptr;
+        auto* leyenda = izquierda != nullptr ? qobject_cast<QLabel*>(izquierda->widget()) : nullptr;
+        leyendas << (leyenda != nullptr ? leyenda->text() : QString());
+      }
       enDirecto = pantalla->findChild<QLabel*>(QStringLiteral("lblApuestasInicialesVP"))->text();
       condicionado = pantalla->findChild<QLabel*>(QStringLiteral("lblApuestasCondicionadasVP"))->text();
       sinCierre = !pantalla->windowFlags().testFlag(Qt::WindowCloseButtonHint);
@@ -461,6 +511,7 @@ class PruebaFrmPrincipal : public QObject {
     });
     b.Pulsar(QStringLiteral("lblMenu_4"));
     QCOMPARE(titulo, QStringLiteral("Cálculo del sistema"));
+    QCOMPARE(leyendas, QStringList(3, QStringLiteral("Apuestas :")));
     QCOMPARE(enDirecto, QStringLiteral("2"));
     QCOMPARE(condicionado, QStringLiteral("2"));
     QVERIFY(sinCierre);
@@ -596,8 +647,9 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(barra, 6000 * FrmPrincipal::kAnchoBarraEspera / 12001);
     QVERIFY(!b.Control(QStringLiteral("picVentanaEspera"))->isVisible());
     QVERIFY(b.Habilitado(QStringLiteral("menuArchivo")));
-    // No XML base was written beside the bets, so leaving still asks.
-    QVERIFY(!b.combinacion.guardadaXML);
+    // The XML base went beside the bets, so leaving no longer asks.
+    QVERIFY(b.combinacion.guardadaXML);
+    QVERIFY(std::filesystem::exists(b.carpeta / "semana.xml"));
 
     TablaApuestas leidas;
     const ResultadoLectura lectura = LeerFicheroApuestas(b.carpeta / "semana.TTO", leidas);
@@ -639,14 +691,44 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(primero->selectedText(), QStringLiteral("Equipo1"));
   }
 
+  void guardarYAbrirUnaBaseXML() {
+    Banco b;
+    b.combinacion.AlternarResultado(1, 5);
+    b.combinacion.lstFiltros.Activar(FilaFiltro::Probabilidad);
+    b.ui.ElegirFichero((b.carpeta / "semana 12").string());
+    b.Pulsar(QStringLiteral("lblMenu_2"));
+    QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : semana 12.xml"));
+    QVERIFY(b.combinacion.guardadaXML);
+
+    b.Pulsar(QStringLiteral("lblMenu_0"));  // New: saved, so no question
+    QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : Sin guardar.xml"));
+    b.ui.ElegirFichero((b.carpeta / "semana 12.xml").string());
+    b.Menu(QStringLiteral("menuAbrirBaseXML"))->trigger();
+    QCOMPARE(b.ui.dialogos.back().titulo, std::string("Abrir una BASE de quinigol en XML"));
+    QCOMPARE(b.ventana->windowTitle(), QStringLiteral("TANTEO 3.4 - Fichero : semana 12.xml"));
+    QVERIFY(b.combinacion.base.ResultadoSeleccionado(1, 5));
+    QVERIFY(b.Control<QListWidget>(QStringLiteral("lstFiltros"))->item(8)->text().startsWith(QStringLiteral("Sí")));
+    QVERIFY(b.ui.mensajes.empty());
+  }
+
   void listaDeFiltros() {
     Banco b;
     auto* lista = b.Control<QListWidget>(QStringLiteral("lstFiltros"));
     QVERIFY(QTest::qWaitForWindowExposed(b.ventana.get()));
     const QPoint fila3 = lista->visualItemRect(lista->item(3)).center();
+    const QPoint fila5 = lista->visualItemRect(lista->item(5)).center();
+    // With no row selected the right button does nothing, not even select.
     QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, fila3);
+    QVERIFY(lista->selectedItems().isEmpty());
+    for (int fila = 0; fila < lista->count(); ++fila) QVERIFY(lista->item(fila)->text().startsWith(QStringLiteral("No")));
+    QVERIFY(b.combinacion.guardadaXML);
+    // It toggles the selected row, wherever the pointer is.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila3);
+    QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, fila5);
     QCOMPARE(lista->item(3)->text(), QStringLiteral("Sí   Sumas Goles       0 de 100"));
+    QVERIFY(lista->item(5)->text().startsWith(QStringLiteral("No")));
     QVERIFY(b.combinacion.lstFiltros.Activa(FilaFiltro::SumaGoles));
+    QCOMPARE(lista->currentRow(), 3);
     QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, fila3);
     QCOMPARE(lista->item(3)->text(), QStringLiteral("No   Sumas Goles       0 de 100"));
 

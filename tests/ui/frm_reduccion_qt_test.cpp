@@ -112,8 +112,10 @@ class PruebaFrmReduccion : public QObject {
     QVERIFY(b.FilaActiva());
     QVERIFY(b.C(QStringLiteral("imgActivar"))->property("activa").toBool());
 
-    // Back to the number of bets through its caption: the box returns, the check stays clear.
+    // Its caption is only a caption; the option itself brings the box back, the check clear.
     b.Pulsar(QStringLiteral("Label2"));
+    QVERIFY(b.C<QRadioButton>(QStringLiteral("optTipo_1"))->isChecked());
+    b.Marcar(QStringLiteral("optTipo_0"));
     QVERIFY(b.C<QRadioButton>(QStringLiteral("optTipo_0"))->isChecked());
     QVERIFY(b.C(QStringLiteral("txtNColumnas"))->isVisible());
     QVERIFY(!b.C(QStringLiteral("cboPorcentaje"))->isEnabled());
@@ -134,7 +136,7 @@ class PruebaFrmReduccion : public QObject {
            QTest::keyClick(b.C(QStringLiteral("cboPorcentaje")), Qt::Key_Down);
          }},
         {"chkAleatorio", [](Banco& b) { b.Marcar(QStringLiteral("chkAleatorio")); }},
-        {"Label1", [](Banco& b) { b.Pulsar(QStringLiteral("Label1")); }},
+        {"chkActivarCiclos", [](Banco& b) { b.Marcar(QStringLiteral("chkActivarCiclos")); }},
         {"optTipo_0", [](Banco& b) { b.Marcar(QStringLiteral("optTipo_0")); }},
     };
     for (const auto& [nombre, pulsar] : casos) {
@@ -144,10 +146,20 @@ class PruebaFrmReduccion : public QObject {
       QVERIFY2(b.C(QStringLiteral("imgActivar"))->property("activa").toBool(), nombre);
     }
 
-    // The exact number and the typed number of bets are no reason to reduce.
+    // The exact number, the typed number of bets and the captions are no reason to reduce;
+    // the captions change nothing at all.
     Banco b;
     b.Marcar(QStringLiteral("chkApuestasExactas"));
-    b.Pulsar(QStringLiteral("Label4"));
+    const auto marcas = [&b] {
+      QString m;
+      for (const char* control : {"chkActivarCiclos", "chkAleatorio", "chkApuestasExactas", "optTipo_0"}) {
+        m += b.C<QAbstractButton>(QString::fromLatin1(control))->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+      }
+      return m;
+    };
+    const QString antes = marcas();
+    for (const char* leyenda : {"Label1", "Label2", "Label3", "Label4"}) b.Pulsar(QString::fromLatin1(leyenda));
+    QCOMPARE(marcas(), antes);
     QTest::keyClicks(b.C(QStringLiteral("txtNColumnas")), QStringLiteral("5"));
     QVERIFY(!b.FilaActiva());
     b.Pulsar(QStringLiteral("imgActivar"));
@@ -156,7 +168,7 @@ class PruebaFrmReduccion : public QObject {
     QVERIFY(!b.FilaActiva());
     b.Pulsar(QStringLiteral("imgVolver"));
     QCOMPARE(b.reduccion.NuApuestas, 3405);
-    QCOMPARE(b.reduccion.ApuestasExactas, std::int16_t{1});
+    QCOMPARE(b.reduccion.ApuestasExactas, std::int16_t{0});
   }
 
   void laCajaDeApuestasSoloTomaCifrasYVaciaEsUna() {

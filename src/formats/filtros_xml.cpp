@@ -1,0 +1,90 @@
+#include "formats/filtros_xml.h"
+
+#include <cctype>
+
+#include "engine/vocabulario.h"
+
+namespace tanteo {
+
+// Each filter's pair lives beside the others in filtro_xml_*.cpp.
+void ComponerCBResultadosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarCBResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerProbabilidadXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarProbabilidadXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+
+namespace {
+
+void SinAjustes(const AjustesFiltros&, ComposicionXML&) {}
+void SinAjustes(const pugi::xml_node&, AjustesFiltros&, std::string&) {}
+
+}  // namespace
+
+const std::array<FiltroXML, kFiltros>& FiltrosXML() {
+  static const std::array<FiltroXML, kFiltros> kFiltrosXML = {{
+      {"CBRESULTADOS", FilaFiltro::CBResultados, "CBRESULTADOS", true, ComponerCBResultadosXML, AplicarCBResultadosXML},
+      {"GRUPOS", FilaFiltro::GruposGenerales, "GRUPOS GENERALES", true, SinAjustes, SinAjustes},
+      {"CBGOLES", FilaFiltro::CBGoles, "CBGOLES", true, SinAjustes, SinAjustes},
+      {"SUMAGOLES", FilaFiltro::SumaGoles, "SUMAGOLES", true, SinAjustes, SinAjustes},
+      {"GRUPOSRESULTADOS", FilaFiltro::GruposResultados, "GRUPOSRESULTADOS", true, SinAjustes, SinAjustes},
+      {"FIGURASRESULTADOS", FilaFiltro::Figuras, "FIGURASRESULTADOS", false, SinAjustes, SinAjustes},
+      {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, SinAjustes, SinAjustes},
+      {"CR", FilaFiltro::CoeRentabilidad, "CR", false, SinAjustes, SinAjustes},
+      {"PROBABILIDAD", FilaFiltro::Probabilidad, "PROBABILIDAD", false, ComponerProbabilidadXML, AplicarProbabilidadXML},
+  }};
+  return kFiltrosXML;
+}
+
+bool MismoNombre(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::optional<int> NumeroBloque(const pugi::xml_node& nodo, std::string& fallo) {
+  const auto numero = EnteroEnRango(nodo.attribute("numero").value(), 1, kBloquesFiltro, fallo);
+  if (!numero) return std::nullopt;
+  return static_cast<int>(*numero);
+}
+
+void LeerEntero16(const pugi::xml_node& nodo, const char* atributo, std::int16_t& destino, std::string& fallo) {
+  if (const auto v = EnteroEnRango(nodo.attribute(atributo).value(), INT16_MIN, INT16_MAX, fallo)) {
+    destino = static_cast<std::int16_t>(*v);
+  }
+}
+
+void LeerEntero32(const pugi::xml_node& nodo, const char* atributo, std::int32_t& destino, std::string& fallo) {
+  if (const auto v = EnteroEnRango(nodo.attribute(atributo).value(), INT32_MIN, INT32_MAX, fallo)) {
+    destino = static_cast<std::int32_t>(*v);
+  }
+}
+
+void ComponerTablaPorcentajes(std::string_view nombre, const TablaPorcentajes& tabla, ComposicionXML& xml) {
+  xml.Abrir(nombre);
+  for (int equipo = 1; equipo <= kEquipos; ++equipo) {
+    std::string cuatro;
+    for (int signo = 0; signo < kSignos; ++signo) {
+      if (signo > 0) cuatro += ',';
+      cuatro += PorcentajeXML(tabla(equipo, signo));
+    }
+    const std::string numero = std::to_string(equipo);
+    xml.Vacio("valor", {{"numero", numero}, {"porcentajes", cuatro}});
+  }
+  xml.Cerrar(nombre);
+}
+
+void AplicarTablaPorcentajes(const pugi::xml_node& nodo, TablaPorcentajes& tabla, std::string& fallo) {
+  for (const pugi::xml_node& valor : nodo.children()) {
+    const auto equipo = EnteroEnRango(valor.attribute("numero").value(), 1, kEquipos, fallo);
+    if (!equipo) continue;
+    const std::string_view lista = valor.attribute("porcentajes").value();
+    if (EnBlanco(lista)) continue;
+    const auto items = ItemsLista(lista);
+    for (int signo = 0; signo < kSignos && signo < static_cast<int>(items.size()); ++signo) {
+      if (const auto p = RealXML(items[signo], true, fallo)) tabla(static_cast<int>(*equipo), signo) = *p;
+    }
+  }
+}
+
+}  // namespace tanteo
