@@ -9,6 +9,10 @@ namespace tanteo {
 // Each filter's pair lives beside the others in filtro_xml_*.cpp.
 void ComponerCBResultadosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarCBResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerRangosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarRangosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerCRXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarCRXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 void ComponerProbabilidadXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarProbabilidadXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 
@@ -27,8 +31,8 @@ const std::array<FiltroXML, kFiltros>& FiltrosXML() {
       {"SUMAGOLES", FilaFiltro::SumaGoles, "SUMAGOLES", true, SinAjustes, SinAjustes},
       {"GRUPOSRESULTADOS", FilaFiltro::GruposResultados, "GRUPOSRESULTADOS", true, SinAjustes, SinAjustes},
       {"FIGURASRESULTADOS", FilaFiltro::Figuras, "FIGURASRESULTADOS", false, SinAjustes, SinAjustes},
-      {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, SinAjustes, SinAjustes},
-      {"CR", FilaFiltro::CoeRentabilidad, "CR", false, SinAjustes, SinAjustes},
+      {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, ComponerRangosXML, AplicarRangosXML},
+      {"CR", FilaFiltro::CoeRentabilidad, "CR", false, ComponerCRXML, AplicarCRXML},
       {"PROBABILIDAD", FilaFiltro::Probabilidad, "PROBABILIDAD", false, ComponerProbabilidadXML, AplicarProbabilidadXML},
   }};
   return kFiltrosXML;
