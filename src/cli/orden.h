@@ -37,6 +37,6 @@ int OrdenEscrutar(const std::vector<std::string_view>& argumentos);  // orden_es
 inline constexpr std::string_view kUsoEscrutar = "escrutar FICHERO --ganadora COLUMNA [--umbral 0..5] [--listado SALIDA]";
 
 int OrdenGarantias(const std::vector<std::string_view>& argumentos);  // orden_garantias.cpp
-inline constexpr std::string_view kUsoGarantias = "garantias --finales FICHERO --referencia FICHERO [--informe SALIDA]";
+inline constexpr std::string_view kUsoGarantias = "garantias --finales FICHERO (--base BASE.xml | --referencia FICHERO) [--informe SALIDA]";
 
 }  // namespace tanteo::cli

@@ -7,6 +7,7 @@
 
 #include "cli/interaccion_consola.h"
 #include "cli/orden.h"
+#include "cli/plataforma_consola.h"
 #include "engine/comandos.h"
 #include "engine/ejecucion_condicionado.h"
 #include "engine/generador_aleatorio.h"
@@ -71,15 +72,6 @@ class InteraccionImportar final : public Interaccion {
  private:
   InteraccionConsola& consola_;
   std::string fichero_;
-};
-
-class PlataformaConsola final : public Plataforma {
- public:
-  std::filesystem::path CarpetaPrograma() override { return CarpetaProgramaXDG(); }
-  bool AbrirEnEditor(const std::filesystem::path&) override { return false; }
-  bool AbrirDireccion(std::string_view) override { return false; }
-  FechaHora Ahora() override { return AhoraLocal(); }
-  std::uint64_t SemillaReloj() override { return SemillaDelReloj(); }
 };
 
 // Only the import is there, from the file named on the command line.

@@ -32,9 +32,7 @@ int AciertosApuesta(const std::uint8_t* apuesta, const Apuesta& ganador) {
 PremiosCategoria Escrutar(const TablaApuestas& apuestas, std::int32_t n, const Apuesta& ganador,
                           std::vector<std::uint8_t>& aciertos) {
   aciertos.resize(static_cast<std::size_t>(n));
-  // Four tallies side by side, so consecutive bets with the same hits do not wait on
-  // each other's increment.
-  std::array<std::array<std::int32_t, 8>, 4> cuentas{};
+  PremiosCategoria premios{};
   const std::uint8_t* fila = n > 0 ? apuestas.Fila(1) : nullptr;
   std::uint8_t* salida = aciertos.data();
   std::int32_t j = 0;
@@ -46,6 +44,18 @@ PremiosCategoria Escrutar(const TablaApuestas& apuestas, std::int32_t n, const A
   const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repetido.data()));
   const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repetido.data() + 16));
   const __m128i p2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repetido.data() + 32));
+  // The tallies of a run of groups travel in the bytes of two words (one byte per number
+  // of hits), emptied before a byte can overflow.
+  constexpr int kGruposPorVaciado = 31;  // 31 x 8 / 2 = 124 bets per word, below 256
+  std::uint64_t pares = 0;
+  std::uint64_t impares = 0;
+  const auto vaciar = [&] {
+    for (int h = 0; h <= kPartidos; ++h) {
+      premios[h] += static_cast<std::int32_t>(((pares >> (8 * h)) & 0xFF) + ((impares >> (8 * h)) & 0xFF));
+    }
+    pares = impares = 0;
+  };
+  int grupos = 0;
   for (; j + 8 <= n; j += 8) {
     const std::uint8_t* p = fila + static_cast<std::size_t>(j) * kBytesApuesta;
     const auto m0 = static_cast<std::uint64_t>(static_cast<std::uint16_t>(
@@ -55,21 +65,27 @@ PremiosCategoria Escrutar(const TablaApuestas& apuestas, std::int32_t n, const A
     const auto m2 = static_cast<std::uint64_t>(static_cast<std::uint16_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), p2))));
     const std::uint64_t mascara = m0 | (m1 << 16) | (m2 << 32);
-    for (int u = 0; u < 8; ++u) {
-      const std::uint8_t h = kUnos6[(mascara >> (6 * u)) & 63];
-      salida[j + u] = h;
-      ++cuentas[u & 3][h];
+    for (int u = 0; u < 8; u += 2) {
+      const std::uint8_t h0 = kUnos6[(mascara >> (6 * u)) & 63];
+      const std::uint8_t h1 = kUnos6[(mascara >> (6 * u + 6)) & 63];
+      salida[j + u] = h0;
+      salida[j + u + 1] = h1;
+      pares += std::uint64_t{1} << (8 * h0);
+      impares += std::uint64_t{1} << (8 * h1);
+    }
+    if (++grupos == kGruposPorVaciado) {
+      vaciar();
+      grupos = 0;
     }
   }
+  vaciar();
 #endif
   const std::uint64_t patron = PalabraApuesta(ganador);
   for (; j < n; ++j) {
     const int h = AciertosEntre(CargarApuesta(fila + static_cast<std::size_t>(j) * kBytesApuesta), patron);
     salida[j] = static_cast<std::uint8_t>(h);
-    ++cuentas[0][h];
+    ++premios[h];
   }
-  PremiosCategoria premios{};
-  for (int h = 0; h <= kPartidos; ++h) premios[h] = cuentas[0][h] + cuentas[1][h] + cuentas[2][h] + cuentas[3][h];
   return premios;
 }
 

@@ -199,6 +199,10 @@ void EjeRotando(const std::uint32_t* in, int planos, std::size_t paso, std::int6
 // The columns of the box are visited in blocks: matches 1 and 2 fixed, the polynomials of
 // matches 3..6 built breadth-first in two small buffers, ending in box order. Match 1 starts from the bets
 // themselves (a sparse correction of their sum), match 2 from match 1's array.
+// Rows of the reference set counted between two looks at the stop button (a few
+// milliseconds of the preparation).
+constexpr std::int32_t kFilasSondeoPreparacion = 1 << 20;
+
 bool Transformada(const TablaApuestas& referencia, std::int32_t T, const TablaApuestas& finales, std::int32_t K,
                   const Caja& caja, Sondeo& sondeo, ResultadosGarantias& r) {
   const auto& n = caja.n;
@@ -210,6 +214,7 @@ bool Transformada(const TablaApuestas& referencia, std::int32_t T, const TablaAp
   // How many times each column of the box is in the reference set.
   std::vector<std::uint32_t> veces(static_cast<std::size_t>(caja.Celdas()), 0);
   for (std::int32_t i = 1; i <= T; ++i) {
+    if (i % kFilasSondeoPreparacion == 0 && sondeo.Detenido(0)) return false;
     const std::uint8_t* fila = referencia.Fila(i);
     std::size_t c = 0;
     for (int m = 1; m <= kPartidos; ++m) c = c * n[m] + caja.simbolo[m][fila[m - 1]];

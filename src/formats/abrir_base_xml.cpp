@@ -1,8 +1,12 @@
 #include "formats/abrir_base_xml.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <pugixml.hpp>
 
 #include "formats/base_xml.h"
+#include "formats/documento_xml.h"
 #include "formats/filtros_xml.h"
 #include "formats/nombres_fichero.h"
 #include "formats/texto_xml.h"
@@ -227,8 +231,12 @@ BaseAbierta CargarBaseXML(ComandosPrincipal& comandos, const std::string& ruta) 
   Reiniciar(comandos);
 
   pugi::xml_document documento;
-  const pugi::xml_parse_result analisis = documento.load_file(ruta.c_str());
-  if (analisis) {
+  std::ifstream fichero(ruta, std::ios::binary);
+  std::ostringstream texto;
+  if (fichero) texto << fichero.rdbuf();
+  // A file that cannot be read gives no text, which does not parse either; nor does a
+  // second root element or text after the root.
+  if (CargarDocumentoXML(documento, texto.str())) {
     Carga carga(comandos, abierta);
     for (const pugi::xml_node& primero : documento.children()) {
       for (const pugi::xml_node& segundo : primero.children()) {

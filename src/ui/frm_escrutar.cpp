@@ -17,6 +17,7 @@
 
 #include "conditions/filtro_teclas_numericas.h"
 #include "ui/boton_imagen.h"
+#include "ui/colores_qt.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/progreso_qt.h"
 #include "ui/texto_qt.h"
@@ -25,18 +26,22 @@ namespace tanteo {
 
 namespace {
 
-// The winning sign and the other three: grey RGB(192, 192, 192) with black text, and white
-// with the pale text of the window scheme's scroll bars.
-const QString kSignoElegido = QStringLiteral("background:rgb(192,192,192); color:#000000; border:1px solid #808080;");
-const QString kSignoLibre = QStringLiteral("background:#FFFFFF; color:rgb(160,160,160); border:1px solid #C8C8C8;");
+// The winning sign in grey with black text; the other three white with the pale text of the
+// window scheme's scroll bars.
+QString EstiloSigno(bool ganador) {
+  return ganador ? QStringLiteral("background:%1; color:%2; border:1px solid #808080;")
+                       .arg(NombreColor(kColorSignoGanador), NombreColor(kColorNegro))
+                 : QStringLiteral("background:%1; color:rgb(160,160,160); border:1px solid #C8C8C8;")
+                       .arg(NombreColor(kColorBlanco));
+}
 
 QString ColorCaja(ColorAciertos color) {
   switch (color) {
-    case ColorAciertos::Amarillo: return QStringLiteral("background:rgb(255,255,128);");
-    case ColorAciertos::Verde: return QStringLiteral("background:rgb(0,255,0);");
+    case ColorAciertos::Amarillo: return QStringLiteral("background:") + NombreColor(kColorAciertosMedios) + ";";
+    case ColorAciertos::Verde: return QStringLiteral("background:") + NombreColor(kColorVerde) + ";";
     case ColorAciertos::Gris: break;
   }
-  return QStringLiteral("background:rgb(224,224,224);");
+  return QStringLiteral("background:") + NombreColor(kColorAciertosPocos) + ";";
 }
 
 QLabel* Casilla(const QString& nombre, int ancho, QWidget* padre) {
@@ -342,15 +347,15 @@ void FrmEscrutar::Mostrar() {
   for (int t = 0; t < kEquipos; ++t) {
     const QString nombre = Q(logica_.txtPartido[t]);
     if (txtPartido_[t]->text() != nombre) txtPartido_[t]->setText(nombre);
-    for (int s = 0; s < kSignos; ++s) lblResultado_[t][s]->setStyleSheet(columna[t + 1] == s ? kSignoElegido : kSignoLibre);
+    for (int s = 0; s < kSignos; ++s) lblResultado_[t][s]->setStyleSheet(EstiloSigno(columna[t + 1] == s));
   }
   const bool colores = logica_.ColoresVisibles();
   lblF_->setVisible(colores);
   const auto cubiertos = logica_.Cubiertos();
   for (int k = 0; k < kPartidos; ++k) {
     lblColores_[k]->setVisible(colores);
-    lblColores_[k]->setStyleSheet(cubiertos[k] ? QStringLiteral("background:rgb(0,255,0); border:1px solid #3A7A3A;")
-                                               : QStringLiteral("background:rgb(255,0,0); border:1px solid #7A2A2A;"));
+    lblColores_[k]->setStyleSheet(QStringLiteral("background:%1; border:1px solid #505050;")
+                                      .arg(NombreColor(cubiertos[k] ? kColorVerde : kColorRojo)));
   }
 
   const bool actual = logica_.Modo() == ModoEscrutinio::Actual;

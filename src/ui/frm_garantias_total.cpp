@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/boton_imagen.h"
+#include "ui/colores_qt.h"
 #include "ui/estilo_pantallas.h"
 #include "ui/progreso_qt.h"
 #include "ui/texto_qt.h"
@@ -179,10 +180,10 @@ void FrmGarantiasTotal::Habilitar(bool si) {
 }
 
 void FrmGarantiasTotal::Calcular() {
-  Mostrar();  // cleared by the calculation's start
   picVentanaGarantias_->show();
   Habilitar(false);
-  ProgresoQt progreso(lblProgressBar_, kAnchoBarra, lbltituloProgress_);
+  // The labels show the cleared results (and a stop's text) while the calculation yields.
+  ProgresoQt progreso(lblProgressBar_, kAnchoBarra, lbltituloProgress_, [this] { Mostrar(); });
   logica_.Calcular(progreso);
   picVentanaGarantias_->hide();
   Habilitar(true);
@@ -192,8 +193,8 @@ void FrmGarantiasTotal::Calcular() {
 void FrmGarantiasTotal::Mostrar() {
   for (int i = 0; i < 3; ++i) {
     const bool elegida = logica_.Opcion() == kOpciones[i];
-    lblTitulo_[i]->setStyleSheet(elegida ? QStringLiteral("color:#000000; font-weight:bold;")
-                                         : QStringLiteral("color:rgb(128,128,128);"));
+    lblTitulo_[i]->setStyleSheet(elegida ? QStringLiteral("color:%1; font-weight:bold;").arg(NombreColor(kColorNegro))
+                                         : QStringLiteral("color:%1;").arg(NombreColor(kColorGrisOscuro)));
   }
   for (int L = 0; L <= kPartidos; ++L) {
     lblApu_[L]->setText(Q(logica_.lblApu(L)));

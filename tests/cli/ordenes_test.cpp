@@ -249,9 +249,12 @@ TEST_F(OrdenesCli, GarantiasDeUnFicheroSobreOtro) {
   EXPECT_NE(informe.find("\r\n         2   075,000% al 5             1     -     20     -     1"), std::string::npos);
   EXPECT_TRUE(informe.ends_with("         1   100,000% al 0\r\n"));
 
-  const std::string uso = "Uso: tanteo-cli garantias --finales FICHERO --referencia FICHERO [--informe SALIDA]\n";
+  const std::string uso =
+      "Uso: tanteo-cli garantias --finales FICHERO (--base BASE.xml | --referencia FICHERO) [--informe SALIDA]\n";
   for (const std::vector<std::string>& malos : {std::vector<std::string>{"garantias", "--finales", "finales.txt"},
                                                 {"garantias", "--referencia", "referencia.txt"},
+                                                {"garantias", "--finales", "finales.txt", "--referencia", "referencia.txt",
+                                                 "--base", "base.xml"},
                                                 {"garantias", "--finales", "finales.txt", "--referencia", "referencia.txt", "x"}}) {
     s = Ejecutar(malos);
     EXPECT_EQ(s.estado, 2);
@@ -260,6 +263,27 @@ TEST_F(OrdenesCli, GarantiasDeUnFicheroSobreOtro) {
   s = Ejecutar({"garantias", "--finales", "falta.txt", "--referencia", "referencia.txt"});
   EXPECT_EQ(s.estado, 1);
   EXPECT_TRUE(s.errores.starts_with("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (")) << s.errores;
+}
+
+TEST_F(OrdenesCli, GarantiasSobreElSistemaTotalDeUnaBase) {
+  // The base's total system, 0-0, 1-0 and 1-1 in every match, written out as a bets file:
+  // both references give the same guarantees.
+  Escribir("base.xml", std::string(kBaseCalcular));
+  std::string sistema;
+  for (int n = 0; n < 729; ++n) {
+    for (int m = 0, resto = n; m < kPartidos; ++m, resto /= 3) sistema += std::array{"00", "10", "11"}[resto % 3];
+    sistema += "\r\n";
+  }
+  Escribir("sistema.txt", sistema);
+  Escribir("finales.txt", "000000000000\r\n101010101010\r\n");
+  const Salida base = Ejecutar({"garantias", "--finales", "finales.txt", "--base", "base.xml"});
+  ASSERT_EQ(base.estado, 0) << base.errores;
+  EXPECT_TRUE(base.salida.starts_with("000,274% al 6  1-1 de 6, 0-0 de 5, ")) << base.salida;
+  EXPECT_EQ(base.salida, Ejecutar({"garantias", "--finales", "finales.txt", "--referencia", "sistema.txt"}).salida);
+
+  const Salida falta = Ejecutar({"garantias", "--finales", "finales.txt", "--base", "falta.xml"});
+  EXPECT_EQ(falta.estado, 1);
+  EXPECT_EQ(falta.errores, "ERROR AL ABRIR EL FICHERO (No existe el fichero o la carpeta)\n");
 }
 
 }  // namespace

@@ -115,12 +115,20 @@ TEST_F(BaseXML, SoloSeEscribenLasCBConAciertos) {
 }
 
 TEST_F(BaseXML, UnFicheroQueNoEsXMLDejaSoloLaLineaFichero) {
+  const auto ruta = carpeta / "roto.xml";
+  const std::string linea = "FICHERO : Error al abrir el fichero.\r\nPuede que el fichero no este en formato TANTEO.\r\n";
+  const std::string completo = "<XML><BASE><NumeroJornada valor='7' /></BASE></XML>";
+  std::filesystem::create_directory(carpeta / "carpeta.xml");
+  for (const std::string& roto : {completo.substr(0, 40), completo + "<XML />", completo + "texto", std::string()}) {
+    Escribir(ruta, roto);
+    EXPECT_EQ(CargarBaseXML(comandos, ruta.string()).ErroresCargaBase, linea) << roto;
+  }
+  EXPECT_EQ(CargarBaseXML(comandos, (carpeta / "carpeta.xml").string()).ErroresCargaBase, linea);
+  ui.mensajes.clear();
   c.AlternarResultado(2, 5);
   c.filtros.cbResultados.CB(1).aciertos[2] = 1;
-  const auto ruta = carpeta / "roto.xml";
-  Escribir(ruta, "<XML>\r\n<BASE>\r\n<NumeroJornada valor='7' />\r\n<Temporada valor='2001/2002");
+  Escribir(ruta, completo.substr(0, 40));
   const BaseAbierta abierta = CargarBaseXML(comandos, ruta.string());
-  const std::string linea = "FICHERO : Error al abrir el fichero.\r\nPuede que el fichero no este en formato TANTEO.\r\n";
   EXPECT_EQ(abierta.ErroresCargaBase, linea);
   EXPECT_EQ(ui.Textos(), std::vector<std::string>{"ERRORES detectados al cargar la BASE:\r\n\r\n" + linea});
   // Reset before reading: nothing of the old combination or of the file is left.

@@ -9,6 +9,7 @@
 #include "fakes/interaccion_guionizada.h"
 #include "fakes/plataforma_falsa.h"
 #include "formats/ayudas_ficheros.h"
+#include "ui/colores_qt.h"
 #include "ui/frm_escrutar.h"
 
 namespace tanteo {
@@ -57,7 +58,7 @@ class PruebaFrmEscrutar : public QObject {
     b.Pulsar(QStringLiteral("lblResultadoM_11"));  // team 12 to M: every bet down to 5 hits
     QCOMPARE(b.c.ColumnaGanadora[12], 3);
     QVERIFY(b.Control<QPlainTextEdit>(QStringLiteral("txtPremios"))->toPlainText().contains(QStringLiteral("De 5 : 13")));
-    QVERIFY(b.Control(QStringLiteral("lblResultadoM_11"))->styleSheet().contains(QStringLiteral("192,192,192")));
+    QVERIFY(b.Control(QStringLiteral("lblResultadoM_11"))->styleSheet().contains(NombreColor(kColorSignoGanador)));
     QCOMPARE(b.Control<QLabel>(QStringLiteral("lblAciertos_0"))->text(), QStringLiteral("5"));
 
     b.Pulsar(QStringLiteral("imgUltimo"));

@@ -9,6 +9,7 @@
 #include "fakes/interaccion_guionizada.h"
 #include "fakes/plataforma_falsa.h"
 #include "formats/ayudas_ficheros.h"
+#include "ui/colores_qt.h"
 #include "ui/frm_garantias_total.h"
 
 namespace tanteo {
@@ -50,7 +51,7 @@ class PruebaFrmGarantias : public QObject {
 
     QTest::mouseClick(pruebas::BuscarControl(pantalla, QStringLiteral("optTipoGarantias_2")), Qt::LeftButton);
     QCOMPARE(texto("lblApu6"), QString());
-    QVERIFY(pruebas::BuscarControl(pantalla, QStringLiteral("lblTitulo_0"))->styleSheet().contains(QStringLiteral("128")));
+    QVERIFY(pruebas::BuscarControl(pantalla, QStringLiteral("lblTitulo_0"))->styleSheet().contains(NombreColor(kColorGrisOscuro)));
     QTest::mouseClick(pruebas::BuscarControl(pantalla, QStringLiteral("imgVerInformeTabulado")), Qt::LeftButton);
     QCOMPARE(ui.Textos(), std::vector<std::string>{std::string(kErrorSinGarantias)});
 
