@@ -14,6 +14,8 @@
 #include "conditions/grupos_generales.h"
 #include "conditions/grupos_resultados.h"
 #include "conditions/suma_goles.h"
+#include "conditions/coeficiente_rentabilidad.h"
+#include "conditions/rangos.h"
 #include "engine/ajustes_reduccion.h"
 
 namespace tanteo {
@@ -30,6 +32,8 @@ struct AjustesFiltros {
   FiltroSumaGoles sumaGoles;
   FiltroGruposResultados gruposResultados;
   FiltroFigurasResultados figurasResultados;
+  FiltroRangos rangos;
+  FiltroCR cr;
   FiltroProbabilidad probabilidad;
 
   // Current page of each block-filter screen.

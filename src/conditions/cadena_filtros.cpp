@@ -29,6 +29,8 @@ CadenaFiltros CadenaDeFiltros(const AjustesFiltros& filtros) {
   cadena[6].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiguras(filtros.figurasResultados, e.apuestas, e.progreso);
   };
+  cadena[7].evaluar = [&filtros](const EntradaFiltro& e) { return EvaluarRangos(filtros.rangos, e.apuestas, e.progreso); };
+  cadena[8].evaluar = [&filtros](const EntradaFiltro& e) { return EvaluarCR(filtros.cr, e.apuestas, e.progreso); };
   cadena[9].evaluar = [&filtros](const EntradaFiltro& e) {
     return EvaluarFiltroProbabilidad(filtros.probabilidad, e.restantes, e.apuestas, e.progreso, e.interaccion);
   };

@@ -5,6 +5,7 @@
 // gives the interface its turn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/almacen_apuestas.h"
@@ -26,7 +27,8 @@ inline void CederEnTramo(std::int32_t desde, std::int32_t hasta, Progreso& progr
 }
 
 // The plain walk of the contract: `rechaza(fila)` for each kept row (six results, match 1
-// first); the number of rows it marked.
+// first); the number of rows it marked. The mark is stored without a branch: in a
+// selective filter about half the rows go either way.
 template <class Rechaza>
 std::int32_t EvaluarFilaAFila(AlmacenApuestas& apuestas, Progreso& progreso, Rechaza rechaza) {
   const std::int32_t total = apuestas.TotalApuestas;
@@ -35,10 +37,10 @@ std::int32_t EvaluarFilaAFila(AlmacenApuestas& apuestas, Progreso& progreso, Rec
   std::int32_t eliminadas = 0;
   for (std::int32_t i = 1; i <= total; ++i, fila += kBytesApuesta, ++marca) {
     CederSiToca(i, progreso);
-    if (*marca == 0 && rechaza(fila)) {
-      *marca = 1;
-      ++eliminadas;
-    }
+    if (*marca != 0) continue;
+    const auto rechazada = static_cast<std::uint8_t>(rechaza(fila));  // true or 1 rejects
+    *marca = rechazada;
+    eliminadas += rechazada;
   }
   return eliminadas;
 }
@@ -85,5 +87,12 @@ class MarcadorTramos {
 // it: as many rows as the product of NumResultados (the rows were developed from those
 // lists) and a mark per row.
 bool EsSistemaDesarrollado(const AlmacenApuestas& apuestas);
+// Per range, 1 when the bets of that range go: the ranges whose flag is not 1.
+template <std::size_t N>
+std::array<std::uint8_t, N> TablaEliminacion(const std::array<std::uint8_t, N>& rangos) {
+  std::array<std::uint8_t, N> elimina{};
+  for (std::size_t i = 0; i < N; ++i) elimina[i] = rangos[i] != 1 ? 1 : 0;
+  return elimina;
+}
 
 }  // namespace tanteo

@@ -106,6 +106,37 @@ void Probabilidad(std::string& t, const FiltroProbabilidad& filtro) {
   t += TablaPorcentajesInforme(filtro.Porcentajes);
 }
 
+void Rangos(std::string& t, const FiltroRangos& filtro) {
+  Linea(t, "Recaudación estimada (euros) ....: " + TextoReal(filtro.Recaudacion));
+  Linea(t, "% destinado para acertantes de 6 : " + TextoReal(filtro.Destinado6));
+  Linea(t, "% destinado para acertantes de 5 : " + TextoReal(filtro.Destinado5));
+  Linea(t, std::string("Tipo de cálculo elegido : Por acertantes de ") + (filtro.TipoCalculoAcertantes == 6 ? "6" : "5"));
+  Linea(t, "Porcentajes");
+  t += TablaPorcentajesInforme(filtro.Porcentajes);
+  std::string rangos;
+  for (int k = 0; k < kTopeAcertantes; ++k) {
+    if (filtro.Rangos[k] == 1) rangos += std::to_string(k) + ",";
+  }
+  if (filtro.Rangos[kTopeAcertantes] == 1) rangos += "100+,";
+  if (!rangos.empty()) rangos.pop_back();
+  Linea(t, "Rangos seleccionados (NºAcertantes): " + rangos);
+  Linea(t);
+}
+
+void CoeficienteRentabilidad(std::string& t, const FiltroCR& filtro) {
+  Linea(t, "Porcentajes Probabilidad Apostada:");
+  t += TablaPorcentajesInforme(filtro.PorcentajesApostados);
+  Linea(t, "Porcentajes Probabilidad Real:");
+  t += TablaPorcentajesInforme(filtro.PorcentajesReales);
+  std::string rangos;
+  for (int b = 0; b < kRangosCR; ++b) {
+    if (filtro.RangosCR[b] == 1) rangos += Formato1Decimal(b / 10.0) + " ";
+  }
+  if (!rangos.empty()) rangos.pop_back();
+  Linea(t, "CR seleccionados : " + rangos);
+  Linea(t);
+}
+
 struct FilaInforme {
   FilaFiltro fila;
   std::string_view titulo;
@@ -121,8 +152,10 @@ constexpr std::array<FilaInforme, kFiltros> kFilas = {{
     {FilaFiltro::SumaGoles, "Filtro SUMA de GOLES", "FILTRO SUMA DE GOLES: ", nullptr},
     {FilaFiltro::GruposResultados, "Filtro GRUPOS DE RESULTADOS", "FILTRO GRUPOS DE RESULTADOS: ", nullptr},
     {FilaFiltro::Figuras, "Filtro FIGURAS DE RESULTADOS", "FILTRO FIGURAS DE RESULTADOS: ", nullptr},
-    {FilaFiltro::Rangos, "Filtro RANGOS", "FILTRO RANGOS: ", nullptr},
-    {FilaFiltro::CoeRentabilidad, "Filtro COEFICIENTE RENTABILIDAD", "FILTRO COEFICIENTE RENTABILIDAD: ", nullptr},
+    {FilaFiltro::Rangos, "Filtro RANGOS", "FILTRO RANGOS: ",
+     [](std::string& t, const AjustesFiltros& f) { Rangos(t, f.rangos); }},
+    {FilaFiltro::CoeRentabilidad, "Filtro COEFICIENTE RENTABILIDAD", "FILTRO COEFICIENTE RENTABILIDAD: ",
+     [](std::string& t, const AjustesFiltros& f) { CoeficienteRentabilidad(t, f.cr); }},
     {FilaFiltro::Probabilidad, "Filtro PROBABILIDAD", "FILTRO PROBABILIDAD: ",
      [](std::string& t, const AjustesFiltros& f) { Probabilidad(t, f.probabilidad); }},
 }};

@@ -19,15 +19,12 @@ void ComponerSumaGolesXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarSumaGolesXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 void ComponerFigurasXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarFigurasXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerRangosXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarRangosXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
+void ComponerCRXML(const AjustesFiltros& filtros, ComposicionXML& xml);
+void AplicarCRXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
 void ComponerProbabilidadXML(const AjustesFiltros& filtros, ComposicionXML& xml);
 void AplicarProbabilidadXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, std::string& fallo);
-
-namespace {
-
-void SinAjustes(const AjustesFiltros&, ComposicionXML&) {}
-void SinAjustes(const pugi::xml_node&, AjustesFiltros&, std::string&) {}
-
-}  // namespace
 
 const std::array<FiltroXML, kFiltros>& FiltrosXML() {
   static const std::array<FiltroXML, kFiltros> kFiltrosXML = {{
@@ -38,8 +35,8 @@ const std::array<FiltroXML, kFiltros>& FiltrosXML() {
       {"GRUPOSRESULTADOS", FilaFiltro::GruposResultados, "GRUPOSRESULTADOS", true, ComponerGruposResultadosXML,
        AplicarGruposResultadosXML},
       {"FIGURASRESULTADOS", FilaFiltro::Figuras, "FIGURASRESULTADOS", false, ComponerFigurasXML, AplicarFigurasXML},
-      {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, SinAjustes, SinAjustes},
-      {"CR", FilaFiltro::CoeRentabilidad, "CR", false, SinAjustes, SinAjustes},
+      {"RANGOS", FilaFiltro::Rangos, "RANGOS", false, ComponerRangosXML, AplicarRangosXML},
+      {"CR", FilaFiltro::CoeRentabilidad, "CR", false, ComponerCRXML, AplicarCRXML},
       {"PROBABILIDAD", FilaFiltro::Probabilidad, "PROBABILIDAD", false, ComponerProbabilidadXML, AplicarProbabilidadXML},
   }};
   return kFiltrosXML;

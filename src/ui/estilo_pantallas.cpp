@@ -1,6 +1,8 @@
 #include "ui/estilo_pantallas.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -81,6 +83,23 @@ EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSiz
 
 void AspectoConmutador(QLabel* conmutador, bool seleccionado) {
   conmutador->setStyleSheet(EstiloConmutador(seleccionado));
+}
+
+QFont FuenteFija() {
+  QFont fuente(QStringLiteral("Courier New"));
+  fuente.setStyleHint(QFont::TypeWriter);
+  fuente.setFixedPitch(true);
+  fuente.setPointSize(10);
+  return fuente;
+}
+
+bool TeclaRechazada(QEvent* evento, const QString& texto, ModoTeclas modo) {
+  if (evento->type() != QEvent::KeyPress) return false;
+  const QString tecla = static_cast<QKeyEvent*>(evento)->text();
+  if (tecla.size() != 1 || !tecla.front().isPrint()) return false;
+  if (FiltroTeclasNumericas(tecla.front().unicode(), texto.toStdString(), modo)) return false;
+  QApplication::beep();
+  return true;
 }
 
 void ConservarSitio(QWidget* control) {

@@ -4,8 +4,12 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QFont>
 #include <QString>
 
+#include "conditions/filtro_teclas_numericas.h"
+
+class QEvent;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -37,6 +41,14 @@ QLabel* NumeroPartido(const QString& nombre, int numero, QWidget* padre);
 EtiquetaPulsable* Conmutador(const QString& leyenda, const QString& nombre, QSize tamano, QWidget* padre);
 // The toggle's look, selected or not (EstiloConmutador).
 void AspectoConmutador(QLabel* conmutador, bool seleccionado);
+// The fixed-pitch font of the lists whose columns are made of spaces.
+QFont FuenteFija();
+
+// The program's key filter on a numeric box: true when `evento` is a character key the box
+// holding `texto` refuses (the beep has sounded and the key must be discarded). Editing and
+// shortcut keys are no characters and go through.
+bool TeclaRechazada(QEvent* evento, const QString& texto, ModoTeclas modo);
+
 // A control that comes and goes keeps its room, so the screen does not jump when it shows.
 void ConservarSitio(QWidget* control);
 

@@ -89,13 +89,6 @@ const QSet<QString>& ControlesConPantalla() {
   return controles;
 }
 
-QFont FuenteLista() {
-  QFont fuente(QStringLiteral("Courier New"));
-  fuente.setStyleHint(QFont::TypeWriter);
-  fuente.setFixedPitch(true);
-  fuente.setPointSize(10);
-  return fuente;
-}
 
 QLabel* TituloColumna(const QString& texto, QWidget* padre) {
   auto* titulo = new QLabel(texto, padre);
@@ -548,7 +541,7 @@ QWidget* FrmPrincipal::CrearFiltros() {
   auto* caja = new QGroupBox(QStringLiteral("Condiciones"), this);
   auto* pila = new QVBoxLayout(caja);
   pila->setSpacing(0);
-  const QFont fuente = FuenteLista();
+  const QFont fuente = FuenteFija();
   const QFontMetrics medidas(fuente);
 
   // The column titles stand over the columns of the rows: 5 + 18 characters, then the counts.

@@ -2,10 +2,12 @@
 
 #include "ui/frm_filtro_cbgoles_qt.h"
 #include "ui/frm_filtro_cbres_qt.h"
-#include "ui/frm_filtro_gruposresultados_qt.h"
-#include "ui/frm_filtro_probabilidad_qt.h"
+#include "ui/frm_filtro_cr_qt.h"
 #include "ui/frm_filtro_figuras_qt.h"
 #include "ui/frm_filtro_grupos_qt.h"
+#include "ui/frm_filtro_gruposresultados_qt.h"
+#include "ui/frm_filtro_probabilidad_qt.h"
+#include "ui/frm_filtro_rangos_qt.h"
 #include "ui/frm_filtro_sumagoles_qt.h"
 #include "ui/frm_principal.h"
 #include "ui/frm_reduccion_qt.h"
@@ -20,6 +22,8 @@ bool PantallasFiltrosQt::Tiene(FilaFiltro fila) {
     case FilaFiltro::SumaGoles:
     case FilaFiltro::GruposResultados:
     case FilaFiltro::Figuras:
+    case FilaFiltro::Rangos:
+    case FilaFiltro::CoeRentabilidad:
     case FilaFiltro::Probabilidad:
     case FilaFiltro::Reduccion: return true;
     default: return false;
@@ -37,13 +41,21 @@ void PantallasFiltrosQt::MostrarFiltro(FilaFiltro fila) {
     case FilaFiltro::SumaGoles: FrmFiltroSUMAGOLESQt(filtros, lista, equipos, interaccion_, padre_).exec(); break;
     case FilaFiltro::GruposResultados:
       FrmFiltroGRUPOSRESULTADOSQt(filtros, lista, equipos, estado_.cboNumeroJornada, estado_.cboTemporada, interaccion_,
-                                  porcentajesServicio_, padre_)
+                                  porcentajes_, padre_)
           .exec();
       break;
     case FilaFiltro::Figuras: FrmFiltroFIGURASRESULTADOSQt(filtros, lista, padre_).exec(); break;
+    case FilaFiltro::Rangos:
+      FrmFiltroRANGOSQt(filtros.rangos, lista, equipos, interaccion_, porcentajes_, padre_).exec();
+      break;
+    case FilaFiltro::CoeRentabilidad:
+      FrmFiltroCRQt(filtros.cr, lista, equipos, combinacion_.apuestas, combinacion_.contadores.lblApuestasReduccion,
+                    interaccion_, porcentajes_, padre_)
+          .exec();
+      break;
     case FilaFiltro::Probabilidad:
       FrmFiltroPROBABILIDADQt(filtros.probabilidad, lista, equipos, combinacion_.contadores.lblApuIniciales,
-                              interaccion_, porcentajesServicio_, padre_)
+                              interaccion_, porcentajes_, padre_)
           .exec();
       break;
     default: break;

@@ -1,8 +1,9 @@
 // The filter screens the main window's list opens, shown modally over the window: CB by
-// results, general groups, CB by goals, sum of goals, groups of results, figures,
-// probability and the reduction so far.
+// results, general groups, CB by goals, sum of goals, groups of results, figures, ranges,
+// CR, probability and the reduction so far.
 #pragma once
 
+#include "conditions/fuente_porcentajes_servicio.h"
 #include "engine/acciones_lista_filtros.h"
 #include "engine/estado_principal.h"
 #include "engine/interaccion.h"
@@ -17,14 +18,10 @@ class FrmPrincipal;
 class PantallasFiltrosQt : public PantallasFiltros {
  public:
   // The team names and the matchday come from the window's state; messages go through
-  // `interaccion`; the service-based percentages from `servicio`.
+  // `interaccion`; the percentage types of the service are fetched through `porcentajes`.
   PantallasFiltrosQt(Combinacion& combinacion, const EstadoPrincipal& estado, Interaccion& interaccion,
-                     ServicioJornada& servicio, QWidget* padre)
-      : combinacion_(combinacion),
-        estado_(estado),
-        interaccion_(interaccion),
-        porcentajesServicio_(servicio, estado.cboNumeroJornada, estado.cboTemporada, interaccion),
-        padre_(padre) {}
+                     FuentePorcentajesServicio& porcentajes, QWidget* padre)
+      : combinacion_(combinacion), estado_(estado), interaccion_(interaccion), porcentajes_(porcentajes), padre_(padre) {}
 
   // Whether the screen of `fila` exists in this build.
   static bool Tiene(FilaFiltro fila);
@@ -36,7 +33,7 @@ class PantallasFiltrosQt : public PantallasFiltros {
   Combinacion& combinacion_;
   const EstadoPrincipal& estado_;
   Interaccion& interaccion_;
-  FuentePorcentajesJornada porcentajesServicio_;
+  FuentePorcentajesServicio& porcentajes_;
   QWidget* padre_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/comandos.h"
 #include "engine/generador_aleatorio.h"
+#include "matchday/fuente_porcentajes_jornada.h"
 #include "ui/frm_principal.h"
 #include "ui/interaccion_qt.h"
 #include "ui/pantallas_filtros_qt.h"
@@ -29,7 +30,9 @@ struct Programa {
   ServiciosVentana servicios{plataforma, interaccion};
   ComandosPrincipal comandos{combinacion, interaccion, plataforma, servicios};
   FrmPrincipal ventana{comandos};
-  PantallasFiltrosQt pantallasFiltros{combinacion, comandos.estado, interaccion, servicios.Jornada(), &ventana};
+  FuentePorcentajesJornada porcentajes{servicios.Jornada(), comandos.estado.cboNumeroJornada,
+                                       comandos.estado.cboTemporada, interaccion};
+  PantallasFiltrosQt pantallasFiltros{combinacion, comandos.estado, interaccion, porcentajes, &ventana};
 };
 
 }  // namespace tanteo

@@ -30,7 +30,7 @@ class ServiciosVentana : public ServiciosPrincipal {
   // The program's generator, for the random base.
   void PonerGenerador(GeneradorAleatorio& azar) { azar_ = &azar; }
 
-  // The pools-data service the screens' percentages come from.
+  // The pools-data service the window's loads and the screens' percentages ask.
   ServicioJornada& Jornada() { return *servicioJornada_; }
 
   bool Disponible(Funcion funcion) const override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/texto_numeros.h"
 #include "fakes/interaccion_guionizada.h"
 #include "fakes/pantalla_registrada.h"
 #include "fakes/progreso_registrado.h"
@@ -271,6 +272,56 @@ TEST_F(Ejecucion, GruposDeResultadosEnUnaEjecucionReal) {
   EXPECT_EQ(c.filtros.EliminadasFiltro[5], 12);
   EXPECT_EQ(c.contadores.lblApuCondicionadas, "4");
   EXPECT_EQ(TextoBloquesActivos(c.filtros, "GRUPOS RESULTADOS"), "1 de 100");
+}
+
+// Ranges and CR in a real run after CB by results, each counting only the bets the filters
+// before it left, bet by bet as their own rules give them.
+TEST_F(Ejecucion, RangosYCREnUnaEjecucionReal) {
+  Base({{1, 2, 5, 6, 10}, {1, 5, 6, 11}, {2, 6, 7, 10}, {1, 6}, {5, 6, 11}, {1, 6, 16}});
+  CB(1, {"1-1", "1-1", "---", "---", "---", "---"}, {0, 1});
+  TablaPorcentajes jugados;
+  TablaPorcentajes reales;
+  for (int e = 1; e <= kEquipos; ++e) {
+    const double j[4] = {20.0 + e, 35, 30 - e / 2.0, 15 - e / 2.0};
+    const double r[4] = {24, 36, 26, 14};
+    for (int s = 0; s < kSignos; ++s) {
+      jugados(e, s) = j[s];
+      reales(e, s) = r[s];
+    }
+  }
+  FiltroRangos& rangos = c.filtros.rangos;
+  rangos.Porcentajes = jugados;
+  rangos.Recaudacion = 300'000;
+  rangos.TipoCalculoAcertantes = 5;
+  for (int k = 0; k <= 6; ++k) rangos.Rangos[k] = 1;
+  FiltroCR& cr = c.filtros.cr;
+  cr.PorcentajesApostados = jugados;
+  cr.PorcentajesReales = reales;
+  for (int i = 13; i < kRangosCR; ++i) cr.RangosCR[i] = 1;
+  c.lstFiltros.Activar(FilaFiltro::Rangos);
+  c.lstFiltros.Activar(FilaFiltro::CoeRentabilidad);
+  Ejecutar();
+
+  const PorcentajesResultado pj = CalcularPorcentajesResultado(jugados);
+  const PorcentajesResultado pr = CalcularPorcentajesResultado(reales);
+  std::int32_t porCB = 0, porRangos = 0, porCR = 0;
+  for (std::int32_t i = 1; i <= c.apuestas.TotalApuestas; ++i) {
+    const Apuesta a = c.apuestas.ApuestasSistema.ApuestaEn(i);
+    if (Aciertos(a, {6, 6, 0, 0, 0, 0}) > 1) {
+      ++porCB;
+    } else if (rangos.Rangos[AcertantesEstimados(PorcentajesDeApuesta(a.data(), pj), 5, 300'000)] != 1) {
+      ++porRangos;
+    } else if (cr.RangosCR[RangoCR(CoeficienteRentabilidad(a.data(), pj, pr))] != 1) {
+      ++porCR;
+    }
+  }
+  ASSERT_GT(porRangos, 0);
+  ASSERT_GT(porCR, 0);
+  EXPECT_EQ(c.filtros.EliminadasFiltro[1], porCB);
+  EXPECT_EQ(c.filtros.EliminadasFiltro[7], porRangos);
+  EXPECT_EQ(c.filtros.EliminadasFiltro[8], porCR);
+  EXPECT_EQ(c.contadores.lblApuCondicionadas, FormatoCuenta(c.apuestas.TotalApuestas - porCB - porRangos - porCR));
+  EXPECT_EQ(progreso.textos.back(), "CR");
 }
 
 TEST_F(Ejecucion, ImportadoConRepetidasDaRSinLasRepetidas) {

@@ -115,6 +115,37 @@ TEST(InformeFiltros, BloquesDeCBPorResultadosYProbabilidad) {
             std::string::npos);
 }
 
+TEST(InformeFiltros, BloquesDeRangosYCR) {
+  Resumen r;
+  FiltroRangos& rangos = r.c.filtros.rangos;
+  rangos.Recaudacion = 1500000.5;
+  rangos.TipoCalculoAcertantes = 5;
+  rangos.Rangos[0] = rangos.Rangos[7] = rangos.Rangos[100] = 1;
+  r.c.lstFiltros.Activar(FilaFiltro::Rangos);
+  FiltroCR& cr = r.c.filtros.cr;
+  cr.RangosCR[5] = cr.RangosCR[10] = cr.RangosCR[499] = 1;
+  r.c.lstFiltros.Activar(FilaFiltro::CoeRentabilidad);
+
+  const std::string t = ResumenFiltros(r.c, r.estado);
+  const std::string tabla = [] {
+    std::string s = Lineas({"    %0     %1     %2      %M"});
+    for (int e = 1; e <= kEquipos; ++e) {
+      s += Lineas({(e < 10 ? " " : "") + std::to_string(e) + ". 0      0      0       0       "});
+    }
+    return s + Lineas({""});
+  }();
+  const std::string esperado =
+      Lineas({"Filtro RANGOS", "-------------", "Recaudación estimada (euros) ....: 1500000,5",
+              "% destinado para acertantes de 6 : 10", "% destinado para acertantes de 5 : 9",
+              "Tipo de cálculo elegido : Por acertantes de 5", "Porcentajes"}) +
+      tabla + Lineas({"Rangos seleccionados (NºAcertantes): 0,7,100+", ""}) +
+      Lineas({"Filtro COEFICIENTE RENTABILIDAD", "-------------------------------", "Porcentajes Probabilidad Apostada:"}) +
+      tabla + Lineas({"Porcentajes Probabilidad Real:"}) + tabla + Lineas({"CR seleccionados : 0,5 1,0 49,9", ""});
+  const std::size_t desde = t.find("Filtro RANGOS");
+  ASSERT_NE(desde, std::string::npos);
+  EXPECT_EQ(t.substr(desde, esperado.size()), esperado);
+}
+
 TEST(InformeFiltros, EliminadasSumaTodosLosContadores) {
   Resumen r;
   EXPECT_EQ(InformeEliminadas(r.c), Lineas({"TOTAL Apuestas Eliminadas: 0", ""}));

@@ -232,6 +232,39 @@ TEST_F(BaseXML, ValoresFueraDeRangoSeSaltanConUnaLineaPorElemento) {
   EXPECT_TRUE(c.guardadaXML);
 }
 
+TEST_F(BaseXML, RangosYCRSeLeenConSusFormatos) {
+  const auto ruta = carpeta / "rangos.xml";
+  Escribir(ruta,
+           "<XML><BASE><Filtros>"
+           "<Filtro nombre='RANGOS' activado='1'><Recaudacion valor='1500000' /><Destinado6 valor='10,5' />"
+           "<TipoCalculoAcertantes valor='5' /><Porcentajes><valor numero='3' porcentajes='40.5,30,20,9.5' />"
+           "</Porcentajes><Rangos valores='' /></Filtro>"
+           "<Filtro nombre='CR' activado='0'><PorcentajesReales><valor numero='12' porcentajes='25,25,25,25' />"
+           "</PorcentajesReales><RangosCR valores='3,500' /></Filtro>"
+           "</Filtros></BASE></XML>");
+  const BaseAbierta abierta = CargarBaseXML(comandos, ruta.string());
+  // An empty list of ranges is no failure; a range past 49,9 is.
+  EXPECT_EQ(abierta.ErroresCargaBase, "CR : El valor está fuera de rango\r\n");
+  const FiltroRangos& r = c.filtros.rangos;
+  EXPECT_EQ(r.Recaudacion, 1500000);
+  EXPECT_EQ(r.Destinado6, 10.5);
+  EXPECT_EQ(r.Destinado5, 9);
+  EXPECT_EQ(r.TipoCalculoAcertantes, 5);
+  EXPECT_EQ(r.Porcentajes(3, 0), 40.5);
+  EXPECT_EQ(r.Porcentajes(3, 3), 9.5);
+  EXPECT_FALSE(r.AlgunRango());
+  EXPECT_TRUE(c.lstFiltros.Activa(FilaFiltro::Rangos));
+  EXPECT_EQ(c.filtros.cr.PorcentajesReales(12, 2), 25);
+  EXPECT_EQ(c.filtros.cr.RangosCR[3], 1);
+  EXPECT_FALSE(c.lstFiltros.Activa(FilaFiltro::CoeRentabilidad));
+  // Written back with the decimal comma of the money boxes and the ranges ascending.
+  c.filtros.rangos.Rangos[100] = c.filtros.rangos.Rangos[7] = 1;
+  const std::string texto = Componer();
+  EXPECT_NE(texto.find("<Destinado6 valor='10,5' />"), std::string::npos);
+  EXPECT_NE(texto.find("<Rangos valores='7,100' />"), std::string::npos);
+  EXPECT_NE(texto.find("<RangosCR valores='3' />"), std::string::npos);
+}
+
 TEST_F(BaseXML, DesdeArchivoNoTocaNombresBaseNiReduccion) {
   c.tipo = TipoCombinacion::DesdeArchivo;
   c.AlternarResultado(1, 1);
@@ -313,6 +346,21 @@ void CombinacionAlAzar(std::mt19937& azar, ComandosPrincipal& comandos) {
                          static_cast<std::int16_t>(hasta(1)), {}};
   for (int t = 1; t <= kEquipos; ++t) {
     for (int s = 0; s < kSignos; ++s) p.Porcentajes(t, s) = hasta(10000) / 100.0;
+  }
+  FiltroRangos& r = c.filtros.rangos;
+  r.Recaudacion = hasta(1) ? hasta(5000000) : hasta(10000000) / 100.0;
+  r.Destinado6 = hasta(1000) / 10.0;
+  r.Destinado5 = hasta(100);
+  r.TipoCalculoAcertantes = static_cast<std::int16_t>(hasta(1) ? 6 : 5);
+  for (int k = 0; k < kRangosAcertantes; ++k) r.Rangos[k] = static_cast<std::uint8_t>(hasta(4) == 0);
+  FiltroCR& cr = c.filtros.cr;
+  for (int i = 0; i < kRangosCR; ++i) cr.RangosCR[i] = static_cast<std::uint8_t>(hasta(9) == 0);
+  for (int t = 1; t <= kEquipos; ++t) {
+    for (int s = 0; s < kSignos; ++s) {
+      r.Porcentajes(t, s) = hasta(10000) / 100.0;
+      cr.PorcentajesApostados(t, s) = hasta(1000) / 10.0;
+      cr.PorcentajesReales(t, s) = hasta(100);
+    }
   }
   for (int fila = 0; fila < kFilasListaFiltros - 1; ++fila) {
     if (hasta(1)) c.lstFiltros.Activar(FilaDeIndice(fila));

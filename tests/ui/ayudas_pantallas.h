@@ -15,6 +15,7 @@
 #include "fakes/carpeta_temporal.h"
 #include "fakes/interaccion_guionizada.h"
 #include "fakes/plataforma_falsa.h"
+#include "matchday/fuente_porcentajes_jornada.h"
 #include "ui/frm_principal.h"
 #include "ui/pantallas_filtros_qt.h"
 #include "ui/servicios_ventana.h"
@@ -90,7 +91,9 @@ struct VentanaConFiltros {
   ServiciosVentana servicios{plataforma, ui};
   ComandosPrincipal comandos{combinacion, ui, plataforma, servicios};
   FrmPrincipal ventana{comandos};
-  PantallasFiltrosQt pantallas{combinacion, comandos.estado, ui, servicios.Jornada(), &ventana};
+  FuentePorcentajesJornada porcentajes{servicios.Jornada(), comandos.estado.cboNumeroJornada,
+                                       comandos.estado.cboTemporada, ui};
+  PantallasFiltrosQt pantallas{combinacion, comandos.estado, ui, porcentajes, &ventana};
 };
 
 }  // namespace tanteo::pruebas

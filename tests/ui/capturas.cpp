@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
   if (!QDir().mkpath(carpeta.path())) return 1;
 
   tanteo::Programa programa;
-  auto& [combinacion, interaccion, plataforma, azar, servicios, comandos, ventana, pantallasFiltros] = programa;
+  auto& [combinacion, interaccion, plataforma, azar, servicios, comandos, ventana, porcentajes, pantallasFiltros] = programa;
   azar.Reiniciar();  // the same pictures on every run
   ventana.show();
   if (!QTest::qWaitForWindowExposed(&ventana)) return 1;
@@ -172,6 +172,7 @@ int main(int argc, char* argv[]) {
   QTest::mouseClick(analisis.findChild<QWidget*>(QStringLiteral("cmdSwitch")), Qt::LeftButton);
   bien = Guardar(analisis, carpeta, QStringLiteral("analisis_porcentajes")) && bien;
   bien = tanteo::capturas::PantallasFiltros(programa, carpeta) && bien;
+  bien = tanteo::capturas::PantallasRangosCR(programa, carpeta) && bien;
   bien = tanteo::capturas::VentanaCalculo(programa, carpeta) && bien;
   bien = tanteo::capturas::PantallaJornada(programa, carpeta) && bien;
   bien = tanteo::capturas::BaseXMLAbierta(programa, carpeta) && bien;

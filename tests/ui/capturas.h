@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 
@@ -29,6 +30,13 @@ inline bool Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre
   return ok;
 }
 
+// Shows `pantalla` and writes it as CARPETA/nombre.png.
+inline bool Mostrada(QWidget& pantalla, const QDir& carpeta, const QString& nombre) {
+  pantalla.show();
+  if (!QTest::qWaitForWindowExposed(&pantalla)) return false;
+  return Guardar(pantalla, carpeta, nombre);
+}
+
 // The CB by results screen, the two selection dialogs, the reduction and probability screens.
 bool PantallasFiltros(Programa& programa, const QDir& carpeta);
 
@@ -37,6 +45,9 @@ bool VentanaCalculo(Programa& programa, const QDir& carpeta);
 
 // "Cargar Jornada" fetching matchday 2 of 2026/2027 from the sample source, and loaded.
 bool PantallaJornada(Programa& programa, const QDir& carpeta);
+
+// The ranges and CR screens and the CR analysis.
+bool PantallasRangosCR(Programa& programa, const QDir& carpeta);
 
 // The main window after opening a base file written from a combination with active filters.
 bool BaseXMLAbierta(Programa& programa, const QDir& carpeta);

@@ -17,12 +17,6 @@ namespace tanteo::capturas {
 
 namespace {
 
-bool Mostrada(QWidget& pantalla, const QDir& carpeta, const QString& nombre) {
-  pantalla.show();
-  if (!QTest::qWaitForWindowExposed(&pantalla)) return false;
-  return Guardar(pantalla, carpeta, nombre);
-}
-
 // General groups, CB by goals, sum of goals and figures, each with its first page filled in.
 bool FiltrosDeBloques(Programa& programa, const QDir& carpeta) {
   Combinacion& combinacion = programa.combinacion;
