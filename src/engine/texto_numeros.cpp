@@ -1,7 +1,5 @@
 #include "engine/texto_numeros.h"
 
-#include "engine/redondeo.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -193,8 +191,6 @@ std::optional<std::int16_t> LeerEntero16(std::string_view texto) {
   }
   return static_cast<std::int16_t>(entero);
 }
-
-double RedondearPar(double valor, int decimales) { return RedondearDecimales(valor, decimales); }
 
 std::int64_t RedondearEnteroPar(double valor) { return static_cast<std::int64_t>(std::nearbyint(valor)); }
 

@@ -37,9 +37,8 @@ std::optional<std::int64_t> LeerEntero(std::string_view texto);
 // rounded half to even, within -32768..32767.
 std::optional<std::int16_t> LeerEntero16(std::string_view texto);
 
-// Rounding with halves to even, as the program's rounding function does; RedondearPar is
-// RedondearDecimales (engine/redondeo.h), exact on the double's binary value.
-double RedondearPar(double valor, int decimales);
+// Rounding to an integer with halves to even, as the program's rounding function does (to n
+// decimals: RedondearDecimales, engine/redondeo.h).
 std::int64_t RedondearEnteroPar(double valor);
 
 }  // namespace tanteo

@@ -1,5 +1,6 @@
 #include "evaluation/analisis.h"
 
+#include "engine/redondeo.h"
 #include "engine/texto_numeros.h"
 #include "evaluation/informe_texto.h"
 
@@ -32,7 +33,7 @@ Analisis AnalizarApuestas(const TablaApuestas& apuestas, std::int32_t K) {
 std::string FrmAnalisisLogica::TextoCelda(std::int32_t cuenta) const {
   if (cuenta <= 0) return {};
   if (!porcentajes_) return std::to_string(cuenta);
-  return TextoReal(RedondearPar(static_cast<double>(cuenta) * 100.0 / analisis_.K, 2)) + "%";
+  return TextoReal(RedondearDecimales(static_cast<double>(cuenta) * 100.0 / analisis_.K, 2)) + "%";
 }
 
 std::string FrmAnalisisLogica::Informe() const {

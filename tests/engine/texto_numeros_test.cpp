@@ -1,5 +1,7 @@
 #include "engine/texto_numeros.h"
 
+#include "engine/redondeo.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,9 +79,9 @@ TEST(TextoNumeros, RedondeoDeMitadesAPar) {
   EXPECT_EQ(RedondearEnteroPar(3.5), 4);
   EXPECT_EQ(RedondearEnteroPar(-2.5), -2);
   EXPECT_EQ(RedondearEnteroPar(2.6), 3);
-  EXPECT_DOUBLE_EQ(RedondearPar(0.125, 2), 0.12);
-  EXPECT_DOUBLE_EQ(RedondearPar(0.375, 2), 0.38);
-  EXPECT_DOUBLE_EQ(RedondearPar(12.3456, 2), 12.35);
+  EXPECT_DOUBLE_EQ(RedondearDecimales(0.125, 2), 0.12);
+  EXPECT_DOUBLE_EQ(RedondearDecimales(0.375, 2), 0.38);
+  EXPECT_DOUBLE_EQ(RedondearDecimales(12.3456, 2), 12.35);
 }
 
 }  // namespace
