@@ -62,11 +62,11 @@ void BloquePorcentajesQt::Construir(Equipos equipos, const std::array<std::strin
   rejilla_->setHorizontalSpacing(4);
   rejilla_->setVerticalSpacing(3);
   // The header keeps its spaces: a fixed-pitch label over the four box columns.
-  auto* cabecera = new QLabel(QStringLiteral("     %0       %1       %2       %M"), this);
-  cabecera->setObjectName(QStringLiteral("lblCabecera") + sufijo);
-  cabecera->setFont(FuenteFija());
-  cabecera->setProperty("titulo", true);
-  rejilla_->addWidget(cabecera, 0, kColumnaCajas, 1, kSignos);
+  cabecera_ = new QLabel(QStringLiteral("     %0       %1       %2       %M"), this);
+  cabecera_->setObjectName(QStringLiteral("lblCabecera") + sufijo);
+  cabecera_->setFont(FuenteFija());
+  cabecera_->setProperty("titulo", true);
+  rejilla_->addWidget(cabecera_, 0, kColumnaCajas, 1, kSignos);
 
   for (int t = 1; t <= kEquipos; ++t) {
     const QString indice = QString::number(t - 1);
@@ -133,6 +133,12 @@ void BloquePorcentajesQt::Mostrar(const BloquePorcentajes& bloque) {
       const QString texto = Q(bloque(t, s));
       if (caja->text() != texto) caja->setText(texto);
     }
+  }
+}
+
+void BloquePorcentajesQt::AnchoCajas(int ancho) {
+  for (auto& fila : cajas_) {
+    for (QLineEdit* caja : fila) caja->setFixedWidth(ancho);
   }
 }
 

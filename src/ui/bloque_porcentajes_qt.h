@@ -22,6 +22,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -54,6 +55,10 @@ class BloquePorcentajesQt : public QGroupBox {
   // Bound blocks: every box and the type list as the logic holds them.
   void Refrescar();
   QLineEdit* Caja(int equipo, int signo) const { return cajas_[equipo - 1][signo]; }
+  // The column header over the boxes (a screen may word and name it its own way).
+  QLabel* Cabecera() const { return cabecera_; }
+  // Boxes `ancho` pixels wide, for a header whose columns are further apart.
+  void AnchoCajas(int ancho);
   // The grid of the rows (team t on row t), for controls the screen lines up beside them,
   // from column ColumnaLibre() on.
   QGridLayout* Rejilla() const { return rejilla_; }
@@ -74,6 +79,7 @@ class BloquePorcentajesQt : public QGroupBox {
   BloqueConTipos* logica_ = nullptr;
   QGridLayout* rejilla_ = nullptr;
   QComboBox* cboTipoPorcentajes_ = nullptr;
+  QLabel* cabecera_ = nullptr;
   std::array<std::array<QLineEdit*, kSignos>, kEquipos> cajas_{};
 };
 
