@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,10 +137,13 @@ void BloquePorcentajesQt::Mostrar(const BloquePorcentajes& bloque) {
   }
 }
 
-void BloquePorcentajesQt::AnchoCajas(int ancho) {
+int BloquePorcentajesQt::AjustarCajasACabecera(int caracteres) {
+  const int ancho = QFontMetrics(cabecera_->font()).horizontalAdvance(QString(caracteres, QLatin1Char(' '))) -
+                    rejilla_->horizontalSpacing();
   for (auto& fila : cajas_) {
     for (QLineEdit* caja : fila) caja->setFixedWidth(ancho);
   }
+  return ancho;
 }
 
 void BloquePorcentajesQt::PonerTipo(int indice) {

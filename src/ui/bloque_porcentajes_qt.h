@@ -57,8 +57,10 @@ class BloquePorcentajesQt : public QGroupBox {
   QLineEdit* Caja(int equipo, int signo) const { return cajas_[equipo - 1][signo]; }
   // The column header over the boxes (a screen may word and name it its own way).
   QLabel* Cabecera() const { return cabecera_; }
-  // Boxes `ancho` pixels wide, for a header whose columns are further apart.
-  void AnchoCajas(int ancho);
+  // Boxes as wide as `caracteres` characters of the header's fixed font, less the gap
+  // between them, so that the columns lie under a header whose columns are that far apart.
+  // Returns the width.
+  int AjustarCajasACabecera(int caracteres);
   // The grid of the rows (team t on row t), for controls the screen lines up beside them,
   // from column ColumnaLibre() on.
   QGridLayout* Rejilla() const { return rejilla_; }

@@ -24,7 +24,6 @@ namespace {
 
 // The two tables' headers put their columns twelve characters apart.
 constexpr int kCaracteresColumna = 12;
-constexpr int kSeparacionColumnas = 4;
 constexpr int kAnchoBarra = 315;
 
 QPushButton* Boton(const QString& nombre, const QString& texto, const QString& ayuda, QWidget* padre) {
@@ -50,16 +49,13 @@ FrmGeneradorAleatorias::FrmGeneradorAleatorias(std::string nombreXML, GeneradorA
       azar_(azar),
       plataforma_(plataforma),
       interaccion_(interaccion) {
-  const int anchoColumna = QFontMetrics(FuenteFija()).horizontalAdvance(QString(kCaracteresColumna, QLatin1Char(' ')));
-  const int anchoCaja = anchoColumna - kSeparacionColumnas;
-
   // The requested table.
   auto* iniciales = new QGroupBox(this);
   auto* pilaIniciales = new QVBoxLayout(iniciales);
   pilaIniciales->addWidget(Titulo(QStringLiteral(" PORCENTAJES INICIALES"), QStringLiteral("lblTitPorcentajesIniciales")));
   bloque_ = new BloquePorcentajesQt(BloquePorcentajesQt::Equipos::Ninguno, {}, {}, true, QString(), iniciales);
   bloque_->Cabecera()->setText(QStringLiteral("     %0          %1          %2          %M"));
-  bloque_->AnchoCajas(anchoCaja);
+  const int anchoCaja = bloque_->AjustarCajasACabecera(kCaracteresColumna);
   pilaIniciales->addWidget(bloque_);
   connect(bloque_, &BloquePorcentajesQt::porcentajeEditado, this,
           [this](int equipo, int signo, const QString& texto) { logica_.bloque(equipo, signo) = texto.toStdString(); });
@@ -100,7 +96,7 @@ FrmGeneradorAleatorias::FrmGeneradorAleatorias(std::string nombreXML, GeneradorA
   auto* pilaGenerados = new QVBoxLayout(generados);
   pilaGenerados->addWidget(Titulo(QStringLiteral(" PORCENTAJES GENERADOS"), QStringLiteral("lblTitPorcentajesGenerados")));
   auto* rejilla = new QGridLayout;
-  rejilla->setHorizontalSpacing(kSeparacionColumnas);
+  rejilla->setHorizontalSpacing(bloque_->Rejilla()->horizontalSpacing());
   rejilla->setVerticalSpacing(3);
   auto* cabecera = new QLabel(QStringLiteral("     %0          %1          %2         %M"), generados);
   cabecera->setObjectName(QStringLiteral("lblCabeceraGenerados"));

@@ -22,6 +22,8 @@ namespace tanteo {
 namespace {
 
 constexpr int kAnchoBarra = 187;
+// The block's header puts its columns nine characters apart.
+constexpr int kCaracteresColumna = 9;
 
 QLineEdit* CajaPosicion(const QString& nombre, QWidget* padre) {
   auto* caja = new QLineEdit(QStringLiteral("1"), padre);
@@ -59,6 +61,7 @@ FrmOrdenarProbabilidad::FrmOrdenarProbabilidad(const std::array<std::string, kEq
   bloque_ = new BloquePorcentajesQt(BloquePorcentajesQt::Equipos::EtiquetasConAyuda, equipos, {}, true, QString(),
                                     picPorcentajes);
   bloque_->Cabecera()->setObjectName(QStringLiteral("Label1"));
+  bloque_->AjustarCajasACabecera(kCaracteresColumna);
   pilaPorcentajes->addWidget(bloque_);
   connect(bloque_, &BloquePorcentajesQt::porcentajeEditado, this,
           [this](int equipo, int signo, const QString& texto) { logica_.bloque(equipo, signo) = texto.toStdString(); });
