@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/almacen_apuestas.h"
 #include "formats/fichero_tto.h"
 #include "formats/ficheros_apuestas.h"
 #include "formats/nombres_fichero.h"
-#include "utilities/lectura_utilidad.h"
 
 namespace tanteo {
 namespace {
@@ -142,36 +140,56 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
   txtVentanaResultados.clear();
   resultado_.reset();
 
+  // The bets are marked in the slot's table and counted per match as they arrive, a few
+  // thousand at a time between the interface's turns, so the window keeps answering through
+  // the whole load and no second pass over the file's bets is needed.
+  std::array<std::array<std::int32_t, kResultados + 1>, kPartidos> cuenta{};
+  TablaApuestas apuestas;
+  std::int32_t marcadas = 0;
+  auto marcar = [&](std::int32_t hasta) {
+    std::uint8_t* tabla = f.tabla.get();
+    for (; marcadas < hasta; ++marcadas) {
+      const std::uint8_t* apuesta = apuestas.Fila(marcadas + 1);
+      std::int32_t numero = 0;
+      for (int m = 0; m < kPartidos; ++m) {
+        numero = numero * kResultados + (apuesta[m] - 1);
+        ++cuenta[m][apuesta[m]];
+      }
+      tabla[numero] = 1;
+    }
+  };
   // Its own limit warning, after the reading. Pairs that are no result code read as "00" but
   // add nothing to the file's frequencies.
-  std::vector<std::pair<std::int32_t, std::uint8_t>> desconocidos;
-  OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, f.lblApuestas, progreso, nullptr);
-  opciones.desconocidos = [&](std::int32_t fila, std::uint8_t partidos) { desconocidos.emplace_back(fila, partidos); };
-
-  TablaApuestas apuestas;
-  ResultadoLectura lectura = LeerFicheroApuestas(ruta, apuestas, opciones);
-  if (lectura.limiteSuperado) interaccion.Aviso(EsFicheroTTO(ruta.string()) ? kAvisoLimiteApuestas : kAvisoLimiteTexto);
-  try {
-    if (lectura.ok) {
-      f.tabla = std::make_unique<std::uint8_t[]>(kPosicionesAlgebra);
-      for (std::int32_t i = 1; i <= lectura.apuestas; ++i) f.tabla[NumeroApuesta(apuestas.Fila(i))] = 1;
-      TablaFrecuencias frecuencias{};
-      ContarFrecuencias(apuestas, lectura.apuestas, frecuencias);
-      for (const auto& [fila, partidos] : desconocidos) {
-        for (int m = 1; m <= kPartidos; ++m) {
-          if (partidos & (1u << (m - 1))) --frecuencias[apuestas(fila, m)][m];
-        }
-      }
-      std::array<std::int32_t, kPartidos> distintos{};
-      for (int m = 1; m <= kPartidos; ++m) {
-        for (int r = 1; r <= kResultados; ++r) distintos[m - 1] += frecuencias[r][m] > 0;
-      }
-      f.txtSignosCombinacion = TipoSistema(distintos);
-      f.lblApuestas = lectura.apuestas;
+  OpcionesLectura opciones;
+  opciones.cada = kAvanceCarga;
+  opciones.avance = [&](std::int32_t leidas) {
+    marcar(leidas);
+    f.lblApuestas = leidas;
+    progreso.Ceder();
+  };
+  opciones.desconocidos = [&](std::int32_t, std::uint8_t partidos) {
+    for (int m = 1; m <= kPartidos; ++m) {
+      if (partidos & (1u << (m - 1))) --cuenta[m - 1][1];  // stored as "00", result 1
     }
+  };
+
+  ResultadoLectura lectura;
+  try {
+    f.tabla = std::make_unique<std::uint8_t[]>(kPosicionesAlgebra);
+    lectura = LeerFicheroApuestas(ruta, apuestas, opciones);
   } catch (const std::exception& e) {
     lectura.ok = false;
     lectura.descripcion = e.what();
+  }
+  if (lectura.limiteSuperado) interaccion.Aviso(EsFicheroTTO(ruta.string()) ? kAvisoLimiteApuestas : kAvisoLimiteTexto);
+  if (lectura.ok) {
+    marcar(lectura.apuestas);
+    std::array<std::int32_t, kPartidos> distintos{};
+    for (int m = 0; m < kPartidos; ++m) {
+      for (int r = 1; r <= kResultados; ++r) distintos[m] += cuenta[m][r] > 0;
+    }
+    f.txtSignosCombinacion = TipoSistema(distintos);
+    f.lblApuestas = lectura.apuestas;
   }
   if (!lectura.ok) {
     f.tabla.reset();
