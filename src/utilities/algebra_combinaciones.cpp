@@ -1,5 +1,6 @@
 #include "utilities/algebra_combinaciones.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -147,16 +148,31 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
   TablaApuestas apuestas;
   std::int32_t marcadas = 0;
   auto marcar = [&](std::int32_t hasta) {
-    std::uint8_t* tabla = f.tabla.get();
-    for (; marcadas < hasta; ++marcadas) {
-      const std::uint8_t* apuesta = apuestas.Fila(marcadas + 1);
-      std::int32_t numero = 0;
-      for (int m = 0; m < kPartidos; ++m) {
-        numero = numero * kResultados + (apuesta[m] - 1);
-        ++cuenta[m][apuesta[m]];
+    if (marcadas >= hasta) return;
+    // Pointers and counters held in locals: the table's byte stores may alias anything, and
+    // would otherwise reload them at every bet.
+    std::uint8_t* const tabla = f.tabla.get();
+    const std::uint8_t* apuesta = apuestas.Fila(marcadas + 1);
+    auto veces = cuenta;
+    // A few dozen bets at a time: their places in the table are asked for first and marked
+    // after, so the cache misses of the scattered marks overlap instead of queueing.
+    constexpr std::int32_t kLote = 64;
+    std::array<std::int32_t, kLote> numeros;
+    for (std::int32_t i = marcadas; i < hasta; i += kLote) {
+      const std::int32_t lote = std::min(kLote, hasta - i);
+      for (std::int32_t j = 0; j < lote; ++j, apuesta += kBytesApuesta) {
+        std::int32_t numero = 0;
+        for (int m = 0; m < kPartidos; ++m) {
+          numero = numero * kResultados + (apuesta[m] - 1);
+          ++veces[m][apuesta[m]];
+        }
+        numeros[j] = numero;
+        __builtin_prefetch(tabla + numero, 1);
       }
-      tabla[numero] = 1;
+      for (std::int32_t j = 0; j < lote; ++j) tabla[numeros[j]] = 1;
     }
+    cuenta = veces;
+    marcadas = hasta;
   };
   // Its own limit warning, after the reading. Pairs that are no result code read as "00" but
   // add nothing to the file's frequencies.
