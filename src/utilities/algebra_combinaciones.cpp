@@ -1,6 +1,7 @@
 #include "utilities/algebra_combinaciones.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -58,6 +59,13 @@ std::string LineasResultado(OperacionAlgebra operacion, bool descendente, std::i
       break;
   }
   return primera + "\r\n" + segunda + std::to_string(cuenta) + "\r\n";
+}
+
+// How many of rows 1..n hold `resultado` in match `partido`.
+std::int32_t ContarResultado(const TablaApuestas& apuestas, std::int32_t n, int partido, int resultado) {
+  std::int32_t veces = 0;
+  for (std::int32_t i = 1; i <= n; ++i) veces += apuestas(i, partido) == resultado;
+  return veces;
 }
 
 }  // namespace
@@ -144,7 +152,9 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
   // The bets are marked in the slot's table and counted per match as they arrive, a few
   // thousand at a time between the interface's turns, so the window keeps answering through
   // the whole load and no second pass over the file's bets is needed.
-  std::array<std::array<std::int32_t, kResultados + 1>, kPartidos> cuenta{};
+  // Bit r of presentes[m]: result r occurs in match m + 1.
+  std::array<std::uint32_t, kPartidos> presentes{};
+  std::array<std::int32_t, kPartidos> desconocidos{};  // pairs stored as "00" that were no code
   TablaApuestas apuestas;
   std::int32_t marcadas = 0;
   auto marcar = [&](std::int32_t hasta) {
@@ -153,7 +163,7 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
     // would otherwise reload them at every bet.
     std::uint8_t* const tabla = f.tabla.get();
     const std::uint8_t* apuesta = apuestas.Fila(marcadas + 1);
-    auto veces = cuenta;
+    auto bits = presentes;
     // A few dozen bets at a time: their places in the table are asked for first and marked
     // after, so the cache misses of the scattered marks overlap instead of queueing.
     constexpr std::int32_t kLote = 64;
@@ -164,14 +174,14 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
         std::int32_t numero = 0;
         for (int m = 0; m < kPartidos; ++m) {
           numero = numero * kResultados + (apuesta[m] - 1);
-          ++veces[m][apuesta[m]];
+          bits[m] |= 1u << apuesta[m];
         }
         numeros[j] = numero;
         __builtin_prefetch(tabla + numero, 1);
       }
       for (std::int32_t j = 0; j < lote; ++j) tabla[numeros[j]] = 1;
     }
-    cuenta = veces;
+    presentes = bits;
     marcadas = hasta;
   };
   // Its own limit warning, after the reading. Pairs that are no result code read as "00" but
@@ -185,7 +195,7 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
   };
   opciones.desconocidos = [&](std::int32_t, std::uint8_t partidos) {
     for (int m = 1; m <= kPartidos; ++m) {
-      if (partidos & (1u << (m - 1))) --cuenta[m - 1][1];  // stored as "00", result 1
+      if (partidos & (1u << (m - 1))) ++desconocidos[m - 1];
     }
   };
 
@@ -202,7 +212,11 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
     marcar(lectura.apuestas);
     std::array<std::int32_t, kPartidos> distintos{};
     for (int m = 0; m < kPartidos; ++m) {
-      for (int r = 1; r <= kResultados; ++r) distintos[m] += cuenta[m][r] > 0;
+      // A "00" counts only when some bet really has it, not just pairs read as one.
+      if (desconocidos[m] > 0 && ContarResultado(apuestas, lectura.apuestas, m + 1, 1) == desconocidos[m]) {
+        presentes[m] &= ~(1u << 1);
+      }
+      distintos[m] = std::popcount(presentes[m]);
     }
     f.txtSignosCombinacion = TipoSistema(distintos);
     f.lblApuestas = lectura.apuestas;
