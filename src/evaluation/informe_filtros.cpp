@@ -29,16 +29,22 @@ void Linea(std::string& t, std::string_view texto = {}) {
   t += kFinLinea;
 }
 
-// Numbers joined by ",", ascending, those whose flag is set in `marcas` from index `desde`.
+// The indices whose flag is set in `marcas`, from index `desde`, ascending, joined by
+// `separador`.
 template <class Marcas>
-std::string Aceptados(const Marcas& marcas, std::size_t desde = 0) {
+std::string Aceptados(const Marcas& marcas, std::size_t desde = 0, std::string_view separador = ",") {
   std::string lista;
   for (std::size_t i = desde; i < marcas.size(); ++i) {
     if (marcas[i] == 0) continue;
-    if (!lista.empty()) lista += ",";
+    if (!lista.empty()) lista += separador;
     lista += std::to_string(i);
   }
   return lista;
+}
+
+// A caption followed by a list, only when the list has something.
+void LineaSiHay(std::string& t, std::string_view titulo, const std::string& lista) {
+  if (!lista.empty()) Linea(t, std::string(titulo) + lista);
 }
 
 void Base(std::string& t, const Combinacion& c, const EstadoPrincipal& estado) {
@@ -74,21 +80,82 @@ void Seccion(std::string& t, std::string_view titulo) {
   Linea(t, std::string(LargoVisible(titulo), '-'));
 }
 
-void CBResultados(std::string& t, const FiltroCBResultados& filtro) {
+// The CB entries of both CB filters: a header of the cell numbers, the cells as stored and
+// the accepted counts, for every CB with a chosen cell.
+template <class FiltroCB>
+void ColumnasBase(std::string& t, const FiltroCB& filtro, int celdas) {
   for (int n = 1; n <= kBloquesFiltro; ++n) {
-    const ColumnaBaseResultados& cb = filtro.CB(n);
+    const auto& cb = filtro.CB(n);
     if (!cb.Participa()) continue;
     std::string cabecera = "CB" + Rellenar(std::to_string(n), 8);
-    std::string celdas(10, ' ');
-    for (int i = 1; i <= kPartidos; ++i) {
+    std::string fila(10, ' ');
+    for (int i = 1; i <= celdas; ++i) {
       cabecera += Rellenar(std::to_string(i), 4);
-      celdas += cb.pronostico[i] + " ";
+      fila += cb.pronostico[i] + " ";
     }
     Linea(t, cabecera);
-    Linea(t, celdas);
+    Linea(t, fila);
     Linea(t, "Aciertos: " + Aceptados(cb.aciertos));
     Linea(t);
   }
+}
+
+// The group entries of general groups and sum of goals: for every group with a member (a match
+// or a team), its number and members, the lines of its accepted counts and an empty line.
+template <class FiltroGrupos, class Cuentas>
+void EntradasGrupo(std::string& t, const FiltroGrupos& filtro, Cuentas cuentas) {
+  for (int g = 1; g <= kBloquesFiltro; ++g) {
+    const auto& grupo = filtro.Grupo(g);
+    if (!grupo.Participa()) continue;
+    const std::string miembros = Aceptados(grupo.partidosActivos, 1, " ");
+    Linea(t, "GRUPO " + Rellenar(std::to_string(g), 4) + " Partidos del grupo:" +
+                 Rellenar(miembros.empty() ? miembros : " " + miembros, 37));
+    cuentas(grupo);
+    Linea(t);
+  }
+}
+
+void GruposGenerales(std::string& t, const FiltroGruposGenerales& filtro) {
+  EntradasGrupo(t, filtro, [&t](const GrupoGeneral& grupo) {
+    LineaSiHay(t, "           Nº Victorias locales: ", Aceptados(grupo.victoriaslocales));
+    LineaSiHay(t, "           Nº Empates: ", Aceptados(grupo.empates));
+    LineaSiHay(t, "           Nº Derrotas locales: ", Aceptados(grupo.derrotaslocales));
+  });
+}
+
+void SumaGoles(std::string& t, const FiltroSumaGoles& filtro) {
+  EntradasGrupo(t, filtro, [&t](const GrupoSumaGoles& grupo) {
+    LineaSiHay(t, "           Suma de goles: ", Aceptados(grupo.sumagoles));
+  });
+}
+
+void GruposResultados(std::string& t, const FiltroGruposResultados& filtro) {
+  for (int g = 1; g <= kBloquesFiltro; ++g) {
+    const GrupoResultados& grupo = filtro.Grupo(g);
+    if (!grupo.Participa()) continue;
+    Linea(t, "GRUPO " + std::to_string(g));
+    for (int m = 1; m <= kPartidos; ++m) {
+      std::string nombres;
+      for (int r = 1; r <= kResultados; ++r) {
+        if (grupo.pronosticosPartido[m][r] == 0) continue;
+        if (!nombres.empty()) nombres += ",";
+        nombres += NombreResultado(r);
+      }
+      Linea(t, "Resultados Partido " + std::to_string(m) + ": " + nombres);
+    }
+    Linea(t, "Partidos acertados en el grupo: " + Aceptados(grupo.aciertos));
+    Linea(t);
+  }
+}
+
+void Figuras(std::string& t, const FiltroFigurasResultados& filtro) {
+  std::string lista;
+  for (int f = 1; f <= kFiguras; ++f) {
+    if (filtro.Acepta(f)) lista += std::string(kNombresFiguras[f]) + ",";
+  }
+  if (!lista.empty()) lista.pop_back();
+  Linea(t, "Figuras jugadas: " + lista);
+  Linea(t);
 }
 
 void Probabilidad(std::string& t, const FiltroProbabilidad& filtro) {
@@ -141,17 +208,22 @@ struct FilaInforme {
   FilaFiltro fila;
   std::string_view titulo;
   std::string_view etiquetaEliminadas;
-  void (*cuerpo)(std::string&, const AjustesFiltros&);  // nullptr: the filter has no settings in this build
+  void (*cuerpo)(std::string&, const AjustesFiltros&);
 };
 
 constexpr std::array<FilaInforme, kFiltros> kFilas = {{
     {FilaFiltro::CBResultados, "Filtro CB por RESULTADOS", "FILTRO CBS POR RESULTADOS: ",
-     [](std::string& t, const AjustesFiltros& f) { CBResultados(t, f.cbResultados); }},
-    {FilaFiltro::GruposGenerales, "Filtro GRUPOS GENERALES", "FILTRO GRUPOS GENERALES: ", nullptr},
-    {FilaFiltro::CBGoles, "Filtro CB por GOLES", "FILTRO CBS POR GOLES: ", nullptr},
-    {FilaFiltro::SumaGoles, "Filtro SUMA de GOLES", "FILTRO SUMA DE GOLES: ", nullptr},
-    {FilaFiltro::GruposResultados, "Filtro GRUPOS DE RESULTADOS", "FILTRO GRUPOS DE RESULTADOS: ", nullptr},
-    {FilaFiltro::Figuras, "Filtro FIGURAS DE RESULTADOS", "FILTRO FIGURAS DE RESULTADOS: ", nullptr},
+     [](std::string& t, const AjustesFiltros& f) { ColumnasBase(t, f.cbResultados, kPartidos); }},
+    {FilaFiltro::GruposGenerales, "Filtro GRUPOS GENERALES", "FILTRO GRUPOS GENERALES: ",
+     [](std::string& t, const AjustesFiltros& f) { GruposGenerales(t, f.gruposGenerales); }},
+    {FilaFiltro::CBGoles, "Filtro CB por GOLES", "FILTRO CBS POR GOLES: ",
+     [](std::string& t, const AjustesFiltros& f) { ColumnasBase(t, f.cbGoles, kEquipos); }},
+    {FilaFiltro::SumaGoles, "Filtro SUMA de GOLES", "FILTRO SUMA DE GOLES: ",
+     [](std::string& t, const AjustesFiltros& f) { SumaGoles(t, f.sumaGoles); }},
+    {FilaFiltro::GruposResultados, "Filtro GRUPOS DE RESULTADOS", "FILTRO GRUPOS DE RESULTADOS: ",
+     [](std::string& t, const AjustesFiltros& f) { GruposResultados(t, f.gruposResultados); }},
+    {FilaFiltro::Figuras, "Filtro FIGURAS DE RESULTADOS", "FILTRO FIGURAS DE RESULTADOS: ",
+     [](std::string& t, const AjustesFiltros& f) { Figuras(t, f.figurasResultados); }},
     {FilaFiltro::Rangos, "Filtro RANGOS", "FILTRO RANGOS: ",
      [](std::string& t, const AjustesFiltros& f) { Rangos(t, f.rangos); }},
     {FilaFiltro::CoeRentabilidad, "Filtro COEFICIENTE RENTABILIDAD", "FILTRO COEFICIENTE RENTABILIDAD: ",
@@ -200,7 +272,7 @@ std::string ResumenFiltros(const Combinacion& c, const EstadoPrincipal& estado) 
   for (const FilaInforme& fila : kFilas) {
     if (!c.lstFiltros.Activa(fila.fila)) continue;
     Seccion(t, fila.titulo);
-    if (fila.cuerpo != nullptr) fila.cuerpo(t, c.filtros);
+    fila.cuerpo(t, c.filtros);
   }
   return t;
 }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "fakes/carpeta_temporal.h"
+#include "engine/ejecucion_condicionado.h"
 #include "fakes/interaccion_guionizada.h"
+#include "fakes/pantalla_registrada.h"
 #include "fakes/plataforma_falsa.h"
+#include "fakes/progreso_registrado.h"
+#include "fakes/reductor_falso.h"
 #include "formats/ayudas_ficheros.h"
 
 namespace tanteo {
@@ -144,17 +148,113 @@ TEST(InformeFiltros, BloquesDeRangosYCR) {
   const std::size_t desde = t.find("Filtro RANGOS");
   ASSERT_NE(desde, std::string::npos);
   EXPECT_EQ(t.substr(desde, esperado.size()), esperado);
+
+  rangos.Rangos[0] = rangos.Rangos[7] = 0;
+  EXPECT_NE(ResumenFiltros(r.c, r.estado).find("\r\nRangos seleccionados (NºAcertantes): 100+\r\n\r\nFiltro COEF"),
+            std::string::npos);
 }
 
-TEST(InformeFiltros, EliminadasSumaTodosLosContadores) {
+std::string Blancos(std::size_t n) { return std::string(n, ' '); }
+
+TEST(InformeFiltros, BloquesDeGruposCBPorGolesSumaGruposDeResultadosYFiguras) {
+  Resumen r;
+  FiltroGruposGenerales& grupos = r.c.filtros.gruposGenerales;
+  for (const int m : {1, 2, 3}) grupos.Grupo(1).partidosActivos[m] = 1;
+  grupos.Grupo(1).victoriaslocales[3] = 1;
+  grupos.Grupo(2).partidosActivos[2] = grupos.Grupo(2).partidosActivos[5] = 1;
+  grupos.Grupo(2).empates[0] = 1;
+  grupos.Grupo(2).derrotaslocales[0] = grupos.Grupo(2).derrotaslocales[1] = 1;
+  grupos.Grupo(50).victoriaslocales[1] = 1;  // no match: not listed
+  grupos.Grupo(100).partidosActivos[4] = 1;
+  grupos.Grupo(100).empates[1] = 1;  // only draws
+  ColumnaBaseGoles& cb = r.c.filtros.cbGoles.CB(3);
+  cb.pronostico[1] = "M  ";
+  cb.pronostico[12] = "0  ";
+  cb.aciertos[0] = cb.aciertos[1] = 1;
+  r.c.filtros.cbGoles.CB(4).aciertos[2] = 1;  // no sign chosen: not listed
+  FiltroSumaGoles& suma = r.c.filtros.sumaGoles;
+  suma.Grupo(1).partidosActivos[1] = suma.Grupo(1).partidosActivos[2] = 1;
+  suma.Grupo(1).sumagoles[0] = 1;
+  suma.Grupo(2).partidosActivos.fill(1);
+  suma.Grupo(2).sumagoles[36] = 1;
+  suma.Grupo(3).partidosActivos[5] = 1;  // a team and no total: the entry without its totals line
+  FiltroGruposResultados& gr = r.c.filtros.gruposResultados;
+  gr.Grupo(1).pronosticosPartido[1][ResultadoDeSignos(1, 0)] = 1;
+  gr.Grupo(1).pronosticosPartido[1][ResultadoDeSignos(2, 0)] = 1;
+  gr.Grupo(1).pronosticosPartido[2][ResultadoDeSignos(1, 1)] = 1;
+  gr.Grupo(1).aciertos[2] = 1;
+  gr.Grupo(2).pronosticosPartido[6][16] = 1;  // no accepted count: not listed
+  gr.Grupo(4).aciertos[0] = 1;                // an accepted count and no result: listed
+  FiltroFigurasResultados& figuras = r.c.filtros.figurasResultados;
+  figuras.FigurasResultados[2] = figuras.FigurasResultados[6] = figuras.FigurasResultados[11] = 1;
+  for (const FilaFiltro f : {FilaFiltro::GruposGenerales, FilaFiltro::CBGoles, FilaFiltro::SumaGoles,
+                             FilaFiltro::GruposResultados, FilaFiltro::Figuras}) {
+    r.c.lstFiltros.Activar(f);
+  }
+
+  const std::string esperado =
+      Lineas({"Filtro GRUPOS GENERALES", "-----------------------",
+              "GRUPO 1    Partidos del grupo: 1 2 3" + Blancos(31), "           Nº Victorias locales: 3", "",
+              "GRUPO 2    Partidos del grupo: 2 5" + Blancos(33), "           Nº Empates: 0",
+              "           Nº Derrotas locales: 0,1", "",
+              "GRUPO 100  Partidos del grupo: 4" + Blancos(35), "           Nº Empates: 1", ""}) +
+      Lineas({"Filtro CB por GOLES", "-------------------",
+              "CB3       1   2   3   4   5   6   7   8   9   10  11  12  ",
+              "          M   --- --- --- --- --- --- --- --- --- --- 0   ", "Aciertos: 0,1", ""}) +
+      Lineas({"Filtro SUMA de GOLES", "--------------------",
+              "GRUPO 1    Partidos del grupo: 1 2" + Blancos(33), "           Suma de goles: 0", "",
+              "GRUPO 2    Partidos del grupo: 1 2 3 4 5 6 7 8 9 10 11 12" + Blancos(10),
+              "           Suma de goles: 36", "", "GRUPO 3    Partidos del grupo: 5" + Blancos(35), ""}) +
+      Lineas({"Filtro GRUPOS DE RESULTADOS", "---------------------------", "GRUPO 1", "Resultados Partido 1: 1-0,2-0",
+              "Resultados Partido 2: 1-1", "Resultados Partido 3: ", "Resultados Partido 4: ", "Resultados Partido 5: ",
+              "Resultados Partido 6: ", "Partidos acertados en el grupo: 2", "", "GRUPO 4", "Resultados Partido 1: ",
+              "Resultados Partido 2: ", "Resultados Partido 3: ", "Resultados Partido 4: ", "Resultados Partido 5: ",
+              "Resultados Partido 6: ", "Partidos acertados en el grupo: 0", ""}) +
+      Lineas({"Filtro FIGURAS DE RESULTADOS", "----------------------------", "Figuras jugadas: 5-1,3-2-1,1-1-1-1-1-1", ""});
+  // The blocks follow the base directly, in the order of the filter list.
+  const std::string t = ResumenFiltros(r.c, r.estado);
+  EXPECT_TRUE(t.ends_with("  Equipo 12              - 0 \r\n\r\n" + esperado)) << t;
+
+  // An active figures filter with no figure ticked lists nothing after its caption.
+  figuras.FigurasResultados.fill(0);
+  EXPECT_TRUE(ResumenFiltros(r.c, r.estado).ends_with(Lineas({"Figuras jugadas: ", ""})));
+}
+
+TEST(InformeFiltros, EliminadasListaCadaFiltroActivoYSumaTodosLosContadores) {
   Resumen r;
   EXPECT_EQ(InformeEliminadas(r.c), Lineas({"TOTAL Apuestas Eliminadas: 0", ""}));
+  for (int fila = 0; fila < kFiltros; ++fila) {
+    r.c.filtros.EliminadasFiltro[RanuraContador(FilaDeIndice(fila))] = (fila + 1) * 1000;
+    r.c.lstFiltros.Activar(FilaDeIndice(fila));
+  }
   r.c.filtros.EliminadasFiltro[RanuraContador(FilaFiltro::CBResultados)] = 1'200'000;
-  r.c.filtros.EliminadasFiltro[RanuraContador(FilaFiltro::Probabilidad)] = 34;  // deactivated after the run
-  r.c.lstFiltros.Activar(FilaFiltro::CBResultados);
-  r.c.lstFiltros.Activar(FilaFiltro::Rangos);
-  EXPECT_EQ(InformeEliminadas(r.c), Lineas({"TOTAL Apuestas Eliminadas: 1.200.034", "",
-                                            "FILTRO CBS POR RESULTADOS: 1.200.000", "FILTRO RANGOS: 0"}));
+  EXPECT_EQ(InformeEliminadas(r.c),
+            Lineas({"TOTAL Apuestas Eliminadas: 1.244.000", "", "FILTRO CBS POR RESULTADOS: 1.200.000",
+                    "FILTRO GRUPOS GENERALES: 2.000", "FILTRO CBS POR GOLES: 3.000", "FILTRO SUMA DE GOLES: 4.000",
+                    "FILTRO GRUPOS DE RESULTADOS: 5.000", "FILTRO FIGURAS DE RESULTADOS: 6.000", "FILTRO RANGOS: 7.000",
+                    "FILTRO COEFICIENTE RENTABILIDAD: 8.000", "FILTRO PROBABILIDAD: 9.000"}));
+}
+
+// The counters of the last run stay in the total after a filter is switched off; only its line goes.
+TEST(InformeFiltros, EliminadasTrasDesactivarUnFiltroDespuesDelCalculo) {
+  Resumen r;
+  r.c.AlternarResultado(1, ResultadoDeSignos(0, 0));  // 1-0, 2-1 and 0-0 in match 1, 0-0 elsewhere
+  GrupoSumaGoles& suma = r.c.filtros.sumaGoles.Grupo(1);
+  suma.partidosActivos[1] = 1;
+  suma.sumagoles[0] = suma.sumagoles[1] = 1;  // drops 2-1
+  r.c.filtros.figurasResultados.FigurasResultados[2] = 1;  // 5-1 only: drops the six 0-0
+  r.c.lstFiltros.Activar(FilaFiltro::SumaGoles);
+  r.c.lstFiltros.Activar(FilaFiltro::Figuras);
+  pruebas::InteraccionGuionizada ui;
+  pruebas::ProgresoRegistrado progreso;
+  pruebas::ReductorFalso reductor;
+  pruebas::PantallaRegistrada pantalla;
+  EjecutarCondicionado(r.c, {ui, progreso, reductor, pantalla});
+  ASSERT_EQ(r.c.apuestas.TotalFinales, 1);
+
+  r.c.lstFiltros.Desactivar(FilaFiltro::Figuras);
+  EXPECT_EQ(InformeEliminadas(r.c),
+            Lineas({"TOTAL Apuestas Eliminadas: 2", "", "FILTRO SUMA DE GOLES: 1"}));
 }
 
 TEST(InformeFiltros, FicheroYPreguntaTrasCambios) {

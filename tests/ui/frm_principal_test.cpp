@@ -229,6 +229,22 @@ class PruebaFrmPrincipal : public QObject {
       QVERIFY2(b.plataforma.abiertosEnEditor.back() == b.carpeta / "TANTEO_RESUMEN.txt", informe);
     }
     QCOMPARE(b.plataforma.abiertosEnEditor.size(), std::size_t{2});
+    // The summary takes the names typed in the window and the blocks of the active filters.
+    auto* local = b.Control<QLineEdit>(QStringLiteral("txtPartido_0"));
+    local->selectAll();
+    QTest::keyClicks(local, QStringLiteral("Rayo"));
+    b.combinacion.filtros.gruposGenerales.Grupo(1).partidosActivos[2] = 1;
+    b.combinacion.filtros.gruposGenerales.Grupo(1).empates[1] = 1;
+    b.combinacion.lstFiltros.Activar(FilaFiltro::GruposGenerales);
+    b.Menu(QStringLiteral("menuVerResumenFiltros"))->trigger();
+    {
+      std::ifstream fichero(b.carpeta / "TANTEO_RESUMEN.txt", std::ios::binary);
+      const std::string resumen{std::istreambuf_iterator<char>(fichero), {}};
+      QVERIFY2(resumen.find("\r\n1 Rayo                   - \r\n") != std::string::npos, resumen.c_str());
+      QVERIFY2(resumen.find("Filtro GRUPOS GENERALES\r\n-----------------------\r\nGRUPO 1    Partidos del grupo: 2" +
+                            std::string(35, ' ') + "\r\n           N\xBA Empates: 1\r\n\r\n") != std::string::npos,
+               resumen.c_str());
+    }
     // The XML base file's commands.
     for (const char* base : {"menuAbrirBaseXML", "menuGuardarBaseXML"}) QVERIFY2(b.Menu(QString::fromLatin1(base))->isEnabled(), base);
     for (const char* base : {"lblMenu_1", "imgIco_1", "lblMenu_2"}) QVERIFY2(b.Habilitado(QString::fromLatin1(base)), base);
