@@ -20,6 +20,8 @@ namespace tanteo {
 namespace {
 
 constexpr int kColumnaCajas = 2;
+// The header puts its columns nine characters apart.
+constexpr int kCaracteresColumna = 9;
 
 }  // namespace
 
@@ -108,6 +110,7 @@ void BloquePorcentajesQt::Construir(Equipos equipos, const std::array<std::strin
     }
   }
   pila->addLayout(rejilla_);
+  AjustarCajasACabecera(kCaracteresColumna);
   pila->addStretch();  // side by side, blocks keep their type lists on one line
 
   if (!tipos.empty()) {

@@ -58,8 +58,8 @@ class BloquePorcentajesQt : public QGroupBox {
   // The column header over the boxes (a screen may word and name it its own way).
   QLabel* Cabecera() const { return cabecera_; }
   // Boxes as wide as `caracteres` characters of the header's fixed font, less the gap
-  // between them, so that the columns lie under a header whose columns are that far apart.
-  // Returns the width.
+  // between them, so that the columns lie under a header whose columns are that far apart
+  // (nine for the block's own header). Returns the width.
   int AjustarCajasACabecera(int caracteres);
   // The grid of the rows (team t on row t), for controls the screen lines up beside them,
   // from column ColumnaLibre() on.

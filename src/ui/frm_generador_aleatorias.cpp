@@ -56,6 +56,8 @@ FrmGeneradorAleatorias::FrmGeneradorAleatorias(std::string nombreXML, GeneradorA
   bloque_ = new BloquePorcentajesQt(BloquePorcentajesQt::Equipos::Ninguno, {}, {}, true, QString(), iniciales);
   bloque_->Cabecera()->setText(QStringLiteral("     %0          %1          %2          %M"));
   const int anchoCaja = bloque_->AjustarCajasACabecera(kCaracteresColumna);
+  // The buttons under the block are wider than the block: the room left over goes to its right.
+  bloque_->Rejilla()->setColumnStretch(bloque_->ColumnaLibre(), 1);
   pilaIniciales->addWidget(bloque_);
   connect(bloque_, &BloquePorcentajesQt::porcentajeEditado, this,
           [this](int equipo, int signo, const QString& texto) { logica_.bloque(equipo, signo) = texto.toStdString(); });

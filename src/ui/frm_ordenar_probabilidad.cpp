@@ -22,8 +22,6 @@ namespace tanteo {
 namespace {
 
 constexpr int kAnchoBarra = 187;
-// The block's header puts its columns nine characters apart.
-constexpr int kCaracteresColumna = 9;
 
 QLineEdit* CajaPosicion(const QString& nombre, QWidget* padre) {
   auto* caja = new QLineEdit(QStringLiteral("1"), padre);
@@ -61,7 +59,8 @@ FrmOrdenarProbabilidad::FrmOrdenarProbabilidad(const std::array<std::string, kEq
   bloque_ = new BloquePorcentajesQt(BloquePorcentajesQt::Equipos::EtiquetasConAyuda, equipos, {}, true, QString(),
                                     picPorcentajes);
   bloque_->Cabecera()->setObjectName(QStringLiteral("Label1"));
-  bloque_->AjustarCajasACabecera(kCaracteresColumna);
+  // The row under the block is wider than the block: the room left over goes to its right.
+  bloque_->Rejilla()->setColumnStretch(bloque_->ColumnaLibre(), 1);
   pilaPorcentajes->addWidget(bloque_);
   connect(bloque_, &BloquePorcentajesQt::porcentajeEditado, this,
           [this](int equipo, int signo, const QString& texto) { logica_.bloque(equipo, signo) = texto.toStdString(); });
