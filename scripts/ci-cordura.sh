@@ -19,8 +19,10 @@ cmake --build --preset fuzz
 hallazgos="build/fuzz/hallazgos"
 rm -rf "$hallazgos"
 mkdir -p "$hallazgos"
-fallidos=()
-for objetivo in build/fuzz/tests/fuzz/fuzz_*; do
+
+# One target per core at a time: each still runs its full time, the step takes less.
+fuzzear() {
+  local objetivo=$1 nombre nuevos registro
   nombre="$(basename "$objetivo")"
   # New inputs go to a scratch folder: the committed corpus only seeds the run.
   nuevos="$(mktemp -d)"
@@ -34,12 +36,20 @@ for objetivo in build/fuzz/tests/fuzz/fuzz_*; do
     for reproductor in "$hallazgos/$nombre"-*; do
       [ -e "$reproductor" ] && echo "reproducir con: $objetivo $reproductor" >&2
     done
-    fallidos+=("$nombre")
+    touch "$hallazgos/$nombre.fallo"
   fi
   rm -rf "$nuevos"
-done
+}
 
-if [ ${#fallidos[@]} -gt 0 ]; then
-  echo "Objetivos con hallazgos: ${fallidos[*]}" >&2
+a_la_vez=$(nproc)
+for objetivo in build/fuzz/tests/fuzz/fuzz_*; do
+  while [ "$(jobs -rp | wc -l)" -ge "$a_la_vez" ]; do wait -n || true; done
+  fuzzear "$objetivo" &
+done
+wait
+
+fallidos=$(find "$hallazgos" -name '*.fallo' -printf '%f ' | sed 's/\.fallo//g')
+if [ -n "$fallidos" ]; then
+  echo "Objetivos con hallazgos: $fallidos" >&2
   exit 1
 fi
