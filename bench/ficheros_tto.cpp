@@ -1,13 +1,13 @@
 // TTO bets files of 1,000,000 bets written and read, against writing and reading the same
 // number of bytes with plain buffered I/O.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "carpeta_bench.h"
 #include "formats/decodificacion_tto.h"
 #include "formats/fichero_tto.h"
 #include "formats/lector_fichero.h"
@@ -17,20 +17,8 @@ namespace {
 constexpr std::int32_t kApuestas = 1'000'000;
 constexpr std::size_t kTrozo = 1 << 16;
 
-// A folder of its own under the system's temporary folder, removed at the end.
-struct Carpeta {
-  Carpeta() : ruta(std::filesystem::temp_directory_path() / ("tanteo-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(ruta);
-  }
-  ~Carpeta() {
-    std::error_code ec;
-    std::filesystem::remove_all(ruta, ec);
-  }
-  std::filesystem::path ruta;
-};
-
-const Carpeta& Temporal() {
-  static const Carpeta carpeta;
+const tanteo::medidas::CarpetaBench& Temporal() {
+  static const tanteo::medidas::CarpetaBench carpeta("tanteo-bench");
   return carpeta;
 }
 

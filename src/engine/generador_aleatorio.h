@@ -18,6 +18,10 @@ class GeneradorAleatorio {
   // Next value in [0, 1) in single precision: 24 random bits, every float of the grid
   // equally likely.
   float SiguienteSimple() { return static_cast<float>(Paso() >> 40) * 0x1.0p-24f; }
+  // The 24 random bits of the next single-precision value, and that value from them (the
+  // same as SiguienteSimple): for passes that compare the bits against bounds worked out once.
+  std::uint32_t SiguienteBits24() { return static_cast<std::uint32_t>(Paso() >> 40); }
+  static float Simple(std::uint32_t bits) { return static_cast<float>(bits) * 0x1.0p-24f; }
   // Integer part of (Siguiente() x n + 1): a uniform integer 1..n, as the program draws positions.
   std::int64_t Entre1Y(std::int64_t n) { return static_cast<std::int64_t>(Siguiente() * static_cast<double>(n)) + 1; }
 

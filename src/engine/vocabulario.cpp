@@ -1,6 +1,5 @@
 #include "engine/vocabulario.h"
 
-#include <cctype>
 
 namespace tanteo {
 namespace {
@@ -16,15 +15,24 @@ constexpr std::array<std::string_view, kResultados> kLeyendas = {
 
 constexpr bool EnRango(int resultado) { return resultado >= 1 && resultado <= kResultados; }
 
-// Index of an upper-cased code, or -1.
+// The goal sign a character of a code stands for ("M" in either case), or -1. A table, as
+// every line of a text bets file passes through it.
+constexpr std::array<std::int8_t, 256> kSignoDeCaracter = [] {
+  std::array<std::int8_t, 256> signos{};
+  signos.fill(-1);
+  signos['0'] = 0;
+  signos['1'] = 1;
+  signos['2'] = 2;
+  signos['M'] = signos['m'] = 3;
+  return signos;
+}();
+
+// Index of a code in either case, or -1: the codes run home sign by away sign.
 int IndiceCodigo(std::string_view codigo) {
   if (codigo.size() != 2) return -1;
-  const char a = static_cast<char>(std::toupper(static_cast<unsigned char>(codigo[0])));
-  const char b = static_cast<char>(std::toupper(static_cast<unsigned char>(codigo[1])));
-  for (int i = 0; i < kResultados; ++i) {
-    if (kCodigos[i][0] == a && kCodigos[i][1] == b) return i;
-  }
-  return -1;
+  const int local = kSignoDeCaracter[static_cast<unsigned char>(codigo[0])];
+  const int visitante = kSignoDeCaracter[static_cast<unsigned char>(codigo[1])];
+  return local < 0 || visitante < 0 ? -1 : kSignos * local + visitante;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,8 @@ namespace tanteo {
 namespace {
 
 constexpr int kColumnaCajas = 2;
+// The header puts its columns nine characters apart.
+constexpr int kCaracteresColumna = 9;
 
 }  // namespace
 
@@ -62,11 +65,11 @@ void BloquePorcentajesQt::Construir(Equipos equipos, const std::array<std::strin
   rejilla_->setHorizontalSpacing(4);
   rejilla_->setVerticalSpacing(3);
   // The header keeps its spaces: a fixed-pitch label over the four box columns.
-  auto* cabecera = new QLabel(QStringLiteral("     %0       %1       %2       %M"), this);
-  cabecera->setObjectName(QStringLiteral("lblCabecera") + sufijo);
-  cabecera->setFont(FuenteFija());
-  cabecera->setProperty("titulo", true);
-  rejilla_->addWidget(cabecera, 0, kColumnaCajas, 1, kSignos);
+  cabecera_ = new QLabel(QStringLiteral("     %0       %1       %2       %M"), this);
+  cabecera_->setObjectName(QStringLiteral("lblCabecera") + sufijo);
+  cabecera_->setFont(FuenteFija());
+  cabecera_->setProperty("titulo", true);
+  rejilla_->addWidget(cabecera_, 0, kColumnaCajas, 1, kSignos);
 
   for (int t = 1; t <= kEquipos; ++t) {
     const QString indice = QString::number(t - 1);
@@ -107,6 +110,7 @@ void BloquePorcentajesQt::Construir(Equipos equipos, const std::array<std::strin
     }
   }
   pila->addLayout(rejilla_);
+  AjustarCajasACabecera(kCaracteresColumna);
   pila->addStretch();  // side by side, blocks keep their type lists on one line
 
   if (!tipos.empty()) {
@@ -134,6 +138,15 @@ void BloquePorcentajesQt::Mostrar(const BloquePorcentajes& bloque) {
       if (caja->text() != texto) caja->setText(texto);
     }
   }
+}
+
+int BloquePorcentajesQt::AjustarCajasACabecera(int caracteres) {
+  const int ancho = QFontMetrics(cabecera_->font()).horizontalAdvance(QString(caracteres, QLatin1Char(' '))) -
+                    rejilla_->horizontalSpacing();
+  for (auto& fila : cajas_) {
+    for (QLineEdit* caja : fila) caja->setFixedWidth(ancho);
+  }
+  return ancho;
 }
 
 void BloquePorcentajesQt::PonerTipo(int indice) {

@@ -22,6 +22,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -54,6 +55,12 @@ class BloquePorcentajesQt : public QGroupBox {
   // Bound blocks: every box and the type list as the logic holds them.
   void Refrescar();
   QLineEdit* Caja(int equipo, int signo) const { return cajas_[equipo - 1][signo]; }
+  // The column header over the boxes (a screen may word and name it its own way).
+  QLabel* Cabecera() const { return cabecera_; }
+  // Boxes as wide as `caracteres` characters of the header's fixed font, less the gap
+  // between them, so that the columns lie under a header whose columns are that far apart
+  // (nine for the block's own header). Returns the width.
+  int AjustarCajasACabecera(int caracteres);
   // The grid of the rows (team t on row t), for controls the screen lines up beside them,
   // from column ColumnaLibre() on.
   QGridLayout* Rejilla() const { return rejilla_; }
@@ -74,6 +81,7 @@ class BloquePorcentajesQt : public QGroupBox {
   BloqueConTipos* logica_ = nullptr;
   QGridLayout* rejilla_ = nullptr;
   QComboBox* cboTipoPorcentajes_ = nullptr;
+  QLabel* cabecera_ = nullptr;
   std::array<std::array<QLineEdit*, kSignos>, kEquipos> cajas_{};
 };
 

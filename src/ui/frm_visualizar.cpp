@@ -26,19 +26,10 @@ FrmVisualizar::FrmVisualizar(Interaccion& interaccion, QWidget* parent)
                                       "QLabel#lblNumeroBoleto { color:#1F3A5F; font-weight:bold; font-size:11pt; }"),
                        parent),
       interaccion_(interaccion) {
-  auto* fichero = new QHBoxLayout;
-  fichero->addWidget(Titulo(QStringLiteral("Abrir fichero :"), QStringLiteral("lblTitAbrirFicheroASCII")));
-  cmdDesdeFichero_ =
-      BotonIcono(QStringLiteral("cmdDesdeFichero"), QStringLiteral("abrir"), QStringLiteral("Abrir una combinación"), 22);
-  fichero->addWidget(cmdDesdeFichero_);
-  txtFicheroASCII_ = CajaFichero(QStringLiteral("txtFicheroASCII"));
-  fichero->addWidget(txtFicheroASCII_, 1);
-  fichero->addSpacing(10);
-  fichero->addWidget(Titulo(QStringLiteral("Apuestas :"), QStringLiteral("Label1")));
-  lblApuCargadas_ = new QLabel(QStringLiteral("0"), this);
-  lblApuCargadas_->setObjectName(QStringLiteral("lblApuCargadas"));
-  lblApuCargadas_->setMinimumWidth(70);
-  fichero->addWidget(lblApuCargadas_);
+  const FilaFichero fila = CrearFilaFichero(QStringLiteral("Label1"));
+  cmdDesdeFichero_ = fila.cmdDesdeFichero;
+  txtFicheroASCII_ = fila.txtFicheroASCII;
+  lblApuCargadas_ = fila.lblApuCargadas;
 
   auto* ventana = new QGroupBox(QStringLiteral("Ventana de Apuestas"), this);
   ventana->setObjectName(QStringLiteral("frameVentanaApuestas"));
@@ -120,7 +111,7 @@ FrmVisualizar::FrmVisualizar(Interaccion& interaccion, QWidget* parent)
   auto* cuerpo = new QVBoxLayout;
   cuerpo->setContentsMargins(12, 8, 12, 10);
   cuerpo->setSpacing(8);
-  cuerpo->addLayout(fichero);
+  cuerpo->addLayout(fila.fila);
   cuerpo->addWidget(ventana);
   cuerpo->addLayout(pie);
   MontarConTitulo(*this, cuerpo);

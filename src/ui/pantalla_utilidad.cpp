@@ -76,7 +76,8 @@ QToolButton* PantallaUtilidad::BotonIcono(const QString& nombre, const QString& 
   return boton;
 }
 
-QFrame* PantallaUtilidad::CrearBarra(int ancho) {
+QFrame* PantallaUtilidad::CrearBarra(int ancho, bool fija) {
+  barraFija_ = fija;
   picFondoProgressBar_ = new QFrame(this);
   picFondoProgressBar_->setObjectName(QStringLiteral("picFondoProgressBar"));
   picFondoProgressBar_->setFixedSize(ancho + 2, 14);
@@ -86,7 +87,7 @@ QFrame* PantallaUtilidad::CrearBarra(int ancho) {
   lblProgressBar_->setFixedHeight(12);
   lblProgressBar_->setFixedWidth(0);
   barra_->barra_ = std::make_unique<ProgresoQt>(lblProgressBar_, ancho, nullptr);
-  picFondoProgressBar_->hide();
+  picFondoProgressBar_->setVisible(fija);
   return picFondoProgressBar_;
 }
 
@@ -96,6 +97,23 @@ QLineEdit* PantallaUtilidad::CajaFichero(const QString& nombre) {
   caja->setReadOnly(true);
   caja->setMinimumWidth(220);
   return caja;
+}
+
+PantallaUtilidad::FilaFichero PantallaUtilidad::CrearFilaFichero(const QString& nombreApuestas) {
+  FilaFichero f{new QHBoxLayout, nullptr, nullptr, nullptr};
+  f.fila->addWidget(Titulo(QStringLiteral("Abrir fichero :"), QStringLiteral("lblTitAbrirFicheroASCII")));
+  f.cmdDesdeFichero =
+      BotonIcono(QStringLiteral("cmdDesdeFichero"), QStringLiteral("abrir"), QStringLiteral("Abrir una combinación"), 22);
+  f.fila->addWidget(f.cmdDesdeFichero);
+  f.txtFicheroASCII = CajaFichero(QStringLiteral("txtFicheroASCII"));
+  f.fila->addWidget(f.txtFicheroASCII, 1);
+  f.fila->addSpacing(10);
+  f.fila->addWidget(Titulo(QStringLiteral("Apuestas :"), nombreApuestas));
+  f.lblApuCargadas = new QLabel(QStringLiteral("0"), this);
+  f.lblApuCargadas->setObjectName(QStringLiteral("lblApuCargadas"));
+  f.lblApuCargadas->setMinimumWidth(70);
+  f.fila->addWidget(f.lblApuCargadas);
+  return f;
 }
 
 QLabel* PantallaUtilidad::Titulo(const QString& texto, const QString& nombre) {
@@ -119,7 +137,7 @@ PantallaUtilidad::Ocupacion::~Ocupacion() {
     if (w) w->setEnabled(true);
   }
   pantalla_.ocupados_.clear();
-  if (pantalla_.picFondoProgressBar_ != nullptr) pantalla_.picFondoProgressBar_->hide();
+  if (pantalla_.picFondoProgressBar_ != nullptr && !pantalla_.barraFija_) pantalla_.picFondoProgressBar_->hide();
   pantalla_.Refrescar();
 }
 

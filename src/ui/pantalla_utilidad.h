@@ -13,6 +13,7 @@
 #include "engine/progreso.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -34,10 +35,20 @@ class PantallaUtilidad : public QDialog {
   BotonImagen* CrearBoton(const QString& nombre, const QString& icono, const QString& ayuda, int lado = 36);
   // A small flat tool button showing `icono`.
   QToolButton* BotonIcono(const QString& nombre, const QString& icono, const QString& ayuda, int lado = 20);
-  // picFondoProgressBar with lblProgressBar inside, `ancho` pixels at full width.
-  QFrame* CrearBarra(int ancho);
+  // picFondoProgressBar with lblProgressBar inside, `ancho` pixels at full width; hidden
+  // but while a file is written, or always shown when `fija`.
+  QFrame* CrearBarra(int ancho, bool fija = false);
   // A read-only box for a file name, its tool tip the full path.
   QLineEdit* CajaFichero(const QString& nombre);
+  // The row of a screen that reads one bets file: "Abrir fichero :", cmdDesdeFichero,
+  // txtFicheroASCII, "Apuestas :" (its label named `nombreApuestas`) and lblApuCargadas.
+  struct FilaFichero {
+    QHBoxLayout* fila;
+    QToolButton* cmdDesdeFichero;
+    QLineEdit* txtFicheroASCII;
+    QLabel* lblApuCargadas;
+  };
+  FilaFichero CrearFilaFichero(const QString& nombreApuestas);
   // A bold caption label.
   QLabel* Titulo(const QString& texto, const QString& nombre = QString());
 
@@ -73,6 +84,7 @@ class PantallaUtilidad : public QDialog {
   QList<QPointer<QWidget>> ocupados_;
   QList<QWidget*> ocupables_;
   bool saliendo_ = false;
+  bool barraFija_ = false;
 };
 
 }  // namespace tanteo

@@ -20,6 +20,7 @@ struct Programa {
     interaccion.PonerPadre(&ventana);
     servicios.PonerVentana(ventana);
     servicios.PonerGenerador(azar);
+    servicios.PonerPorcentajes(porcentajes);
     ConectarPantallasFiltros(ventana, combinacion, pantallasFiltros);
   }
 

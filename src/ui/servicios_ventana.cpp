@@ -17,6 +17,8 @@
 #include "ui/frm_alazar.h"
 #include "ui/frm_algebra.h"
 #include "ui/frm_visualizar.h"
+#include "ui/frm_generador_aleatorias.h"
+#include "ui/frm_ordenar_probabilidad.h"
 #include "ui/frm_sistemas_propios.h"
 #include "ui/frm_analisis.h"
 #include "ui/frm_cargar_jornada.h"
@@ -88,6 +90,19 @@ void ServiciosVentana::PonerVentana(FrmPrincipal& ventana) {
   });
   ventana.PonerAccion(QStringLiteral("menuVisualizarArchivo"), [this] {
     FrmVisualizar pantalla(interaccion_, ventana_);
+    pantalla.exec();
+  });
+  ventana.PonerAccion(QStringLiteral("menuGeneradorApuestas"), [this] {
+    if (azar_ == nullptr) return;
+    FrmGeneradorAleatorias pantalla(ventana_->Comandos().estado.ficheroXML, *azar_, plataforma_, interaccion_, ventana_);
+    pantalla.exec();
+  });
+  ventana.PonerAccion(QStringLiteral("menuOrdenarFicheroProbabilidad"), [this] {
+    if (porcentajes_ == nullptr) return;
+    ComandosPrincipal& comandos = ventana_->Comandos();
+    FrmOrdenarProbabilidad pantalla(comandos.estado.txtPartido, comandos.estado.ficheroXML,
+                                    comandos.combinacion.filtros.probabilidad.TipoProbabilidad, *porcentajes_,
+                                    interaccion_, ventana_);
     pantalla.exec();
   });
 }

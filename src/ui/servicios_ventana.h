@@ -18,6 +18,7 @@
 namespace tanteo {
 
 class FrmPrincipal;
+class FuentePorcentajesServicio;
 
 class ServiciosVentana : public ServiciosPrincipal {
  public:
@@ -27,8 +28,10 @@ class ServiciosVentana : public ServiciosPrincipal {
   // The window the screens open over and read the combination from, once it exists; its
   // "J" button opens the load-matchday screen.
   void PonerVentana(FrmPrincipal& ventana);
-  // The program's generator, for the random base.
+  // The program's generator, for the random base and the generator of bets.
   void PonerGenerador(GeneradorAleatorio& azar) { azar_ = &azar; }
+  // Where the sort by probability fills its block for the service's types of percentages.
+  void PonerPorcentajes(FuentePorcentajesServicio& fuente) { porcentajes_ = &fuente; }
 
   // The pools-data service the window's loads and the screens' percentages ask.
   ServicioJornada& Jornada() { return *servicioJornada_; }
@@ -63,6 +66,7 @@ class ServiciosVentana : public ServiciosPrincipal {
   std::unique_ptr<ServicioJornada> servicioJornada_;
   FrmPrincipal* ventana_ = nullptr;
   GeneradorAleatorio* azar_ = nullptr;
+  FuentePorcentajesServicio* porcentajes_ = nullptr;
 };
 
 }  // namespace tanteo

@@ -1,15 +1,15 @@
 #include "utilities/algebra_combinaciones.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <utility>
 #include <vector>
 
-#include "engine/almacen_apuestas.h"
 #include "formats/fichero_tto.h"
 #include "formats/ficheros_apuestas.h"
 #include "formats/nombres_fichero.h"
-#include "utilities/lectura_utilidad.h"
 
 namespace tanteo {
 namespace {
@@ -59,6 +59,13 @@ std::string LineasResultado(OperacionAlgebra operacion, bool descendente, std::i
       break;
   }
   return primera + "\r\n" + segunda + std::to_string(cuenta) + "\r\n";
+}
+
+// How many of rows 1..n hold `resultado` in match `partido`.
+std::int32_t ContarResultado(const TablaApuestas& apuestas, std::int32_t n, int partido, int resultado) {
+  std::int32_t veces = 0;
+  for (std::int32_t i = 1; i <= n; ++i) veces += apuestas(i, partido) == resultado;
+  return veces;
 }
 
 }  // namespace
@@ -142,36 +149,77 @@ bool FrmAlgebraLogica::Cargar(int ranura, const std::filesystem::path& ruta, Int
   txtVentanaResultados.clear();
   resultado_.reset();
 
+  // The bets are marked in the slot's table and counted per match as they arrive, a few
+  // thousand at a time between the interface's turns, so the window keeps answering through
+  // the whole load and no second pass over the file's bets is needed.
+  // Bit r of presentes[m]: result r occurs in match m + 1.
+  std::array<std::uint32_t, kPartidos> presentes{};
+  std::array<std::int32_t, kPartidos> desconocidos{};  // pairs stored as "00" that were no code
+  TablaApuestas apuestas;
+  std::int32_t marcadas = 0;
+  auto marcar = [&](std::int32_t hasta) {
+    if (marcadas >= hasta) return;
+    // Pointers and counters held in locals: the table's byte stores may alias anything, and
+    // would otherwise reload them at every bet.
+    std::uint8_t* const tabla = f.tabla.get();
+    const std::uint8_t* apuesta = apuestas.Fila(marcadas + 1);
+    auto bits = presentes;
+    // A few dozen bets at a time: their places in the table are asked for first and marked
+    // after, so the cache misses of the scattered marks overlap instead of queueing.
+    constexpr std::int32_t kLote = 64;
+    std::array<std::int32_t, kLote> numeros;
+    for (std::int32_t i = marcadas; i < hasta; i += kLote) {
+      const std::int32_t lote = std::min(kLote, hasta - i);
+      for (std::int32_t j = 0; j < lote; ++j, apuesta += kBytesApuesta) {
+        std::int32_t numero = 0;
+        for (int m = 0; m < kPartidos; ++m) {
+          numero = numero * kResultados + (apuesta[m] - 1);
+          bits[m] |= 1u << apuesta[m];
+        }
+        numeros[j] = numero;
+        __builtin_prefetch(tabla + numero, 1);
+      }
+      for (std::int32_t j = 0; j < lote; ++j) tabla[numeros[j]] = 1;
+    }
+    presentes = bits;
+    marcadas = hasta;
+  };
   // Its own limit warning, after the reading. Pairs that are no result code read as "00" but
   // add nothing to the file's frequencies.
-  std::vector<std::pair<std::int32_t, std::uint8_t>> desconocidos;
-  OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, f.lblApuestas, progreso, nullptr);
-  opciones.desconocidos = [&](std::int32_t fila, std::uint8_t partidos) { desconocidos.emplace_back(fila, partidos); };
-
-  TablaApuestas apuestas;
-  ResultadoLectura lectura = LeerFicheroApuestas(ruta, apuestas, opciones);
-  if (lectura.limiteSuperado) interaccion.Aviso(EsFicheroTTO(ruta.string()) ? kAvisoLimiteApuestas : kAvisoLimiteTexto);
-  try {
-    if (lectura.ok) {
-      f.tabla = std::make_unique<std::uint8_t[]>(kPosicionesAlgebra);
-      for (std::int32_t i = 1; i <= lectura.apuestas; ++i) f.tabla[NumeroApuesta(apuestas.Fila(i))] = 1;
-      TablaFrecuencias frecuencias{};
-      ContarFrecuencias(apuestas, lectura.apuestas, frecuencias);
-      for (const auto& [fila, partidos] : desconocidos) {
-        for (int m = 1; m <= kPartidos; ++m) {
-          if (partidos & (1u << (m - 1))) --frecuencias[apuestas(fila, m)][m];
-        }
-      }
-      std::array<std::int32_t, kPartidos> distintos{};
-      for (int m = 1; m <= kPartidos; ++m) {
-        for (int r = 1; r <= kResultados; ++r) distintos[m - 1] += frecuencias[r][m] > 0;
-      }
-      f.txtSignosCombinacion = TipoSistema(distintos);
-      f.lblApuestas = lectura.apuestas;
+  OpcionesLectura opciones;
+  opciones.cada = kAvanceCarga;
+  opciones.avance = [&](std::int32_t leidas) {
+    marcar(leidas);
+    f.lblApuestas = leidas;
+    progreso.Ceder();
+  };
+  opciones.desconocidos = [&](std::int32_t, std::uint8_t partidos) {
+    for (int m = 1; m <= kPartidos; ++m) {
+      if (partidos & (1u << (m - 1))) ++desconocidos[m - 1];
     }
+  };
+
+  ResultadoLectura lectura;
+  try {
+    f.tabla = std::make_unique<std::uint8_t[]>(kPosicionesAlgebra);
+    lectura = LeerFicheroApuestas(ruta, apuestas, opciones);
   } catch (const std::exception& e) {
     lectura.ok = false;
     lectura.descripcion = e.what();
+  }
+  if (lectura.limiteSuperado) interaccion.Aviso(EsFicheroTTO(ruta.string()) ? kAvisoLimiteApuestas : kAvisoLimiteTexto);
+  if (lectura.ok) {
+    marcar(lectura.apuestas);
+    std::array<std::int32_t, kPartidos> distintos{};
+    for (int m = 0; m < kPartidos; ++m) {
+      // A "00" counts only when some bet really has it, not just pairs read as one.
+      if (desconocidos[m] > 0 && ContarResultado(apuestas, lectura.apuestas, m + 1, 1) == desconocidos[m]) {
+        presentes[m] &= ~(1u << 1);
+      }
+      distintos[m] = std::popcount(presentes[m]);
+    }
+    f.txtSignosCombinacion = TipoSistema(distintos);
+    f.lblApuestas = lectura.apuestas;
   }
   if (!lectura.ok) {
     f.tabla.reset();

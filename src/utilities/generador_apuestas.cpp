@@ -42,20 +42,37 @@ std::int64_t MaximoApuestas(const TablaPorcentajes& tabla) {
   return maximo;
 }
 
+std::uint32_t UmbralSorteo(double cota) {
+  std::uint32_t desde = 0, hasta = 1u << 24;
+  while (desde < hasta) {
+    const std::uint32_t medio = desde + (hasta - desde) / 2;
+    if (static_cast<double>(GeneradorAleatorio::Simple(medio) * 100.0f) > cota) {
+      hasta = medio;
+    } else {
+      desde = medio + 1;
+    }
+  }
+  return desde;
+}
+
 void GenerarApuestas(const TablaPorcentajes& tabla, std::int32_t n, GeneradorAleatorio& generador,
                      TablaApuestas& destino, CuentasSignos& cuentas, Progreso& progreso) {
-  // The three cumulative bounds of each team. With non-negative boxes they never decrease,
-  // so the sign is the number of bounds the draw passes.
-  std::array<std::array<double, 3>, kEquipos> cotas{};
+  // The three cumulative bounds of each team as bounds on the draw's bits, worked out once.
+  // With non-negative boxes they never decrease, so the sign is the number of bounds the
+  // draw reaches.
+  std::array<std::array<std::uint32_t, 3>, kEquipos> umbrales{};
   for (int t = 1; t <= kEquipos; ++t) {
-    cotas[t - 1][0] = tabla(t, 0);
-    cotas[t - 1][1] = tabla(t, 0) + tabla(t, 1);
-    cotas[t - 1][2] = tabla(t, 0) + tabla(t, 1) + tabla(t, 2);
+    umbrales[t - 1][0] = UmbralSorteo(tabla(t, 0));
+    umbrales[t - 1][1] = UmbralSorteo(tabla(t, 0) + tabla(t, 1));
+    umbrales[t - 1][2] = UmbralSorteo(tabla(t, 0) + tabla(t, 1) + tabla(t, 2));
   }
-  // Counted per bet in small local counters, several per sign so that consecutive equal
-  // signs do not wait on one another.
-  std::array<std::array<std::int64_t, kSignos>, kEquipos> c{};
+  // Each match's results are counted, six counts a bet instead of twelve, and the teams'
+  // signs follow from them at the end.
+  std::array<std::array<std::uint32_t, kResultados>, kPartidos> veces{};
   destino.Redimensionar(n);
+  // A copy of the generator lives in registers through the pass: the rows' bytes may alias
+  // anything, so writing them would otherwise reload and store its state at every draw.
+  GeneradorAleatorio azar = generador;
   for (std::int32_t k = 1; k <= n; ++k) {
     if (k % kAvanceGeneracion == 0) {
       progreso.Avance(k, n);
@@ -65,15 +82,23 @@ void GenerarApuestas(const TablaPorcentajes& tabla, std::int32_t n, GeneradorAle
     for (int m = 0; m < kPartidos; ++m) {
       int signos[2];
       for (int lado = 0; lado < 2; ++lado) {
-        const int t = 2 * m + lado;
-        const double x = static_cast<double>(generador.SiguienteSimple() * 100.0f);
-        signos[lado] = (x > cotas[t][0]) + (x > cotas[t][1]) + (x > cotas[t][2]);
-        ++c[t][signos[lado]];
+        const auto& u = umbrales[2 * m + lado];
+        const std::uint32_t bits = azar.SiguienteBits24();
+        signos[lado] = (bits >= u[0]) + (bits >= u[1]) + (bits >= u[2]);
       }
-      fila[m] = static_cast<std::uint8_t>(ResultadoDeSignos(signos[0], signos[1]));
+      const int resultado = 4 * signos[0] + signos[1];
+      ++veces[m][resultado];
+      fila[m] = static_cast<std::uint8_t>(resultado + 1);
     }
   }
-  cuentas = c;
+  generador = azar;
+  cuentas = {};
+  for (int m = 0; m < kPartidos; ++m) {
+    for (int r = 0; r < kResultados; ++r) {
+      cuentas[2 * m][r / kSignos] += veces[m][r];
+      cuentas[2 * m + 1][r % kSignos] += veces[m][r];
+    }
+  }
 }
 
 std::int64_t ContarRepetidas(const TablaApuestas& apuestas, std::int32_t n) {
@@ -89,6 +114,12 @@ std::int64_t ContarRepetidas(const TablaApuestas& apuestas, std::int32_t n) {
 
 FrmGeneradorAleatoriasLogica::FrmGeneradorAleatoriasLogica() {
   for (auto& equipo : lblPorcentajes) equipo.fill("0%");
+}
+
+void FrmGeneradorAleatoriasLogica::PonerTodos(std::string_view valor) {
+  for (int t = 1; t <= kEquipos; ++t) {
+    for (int s = 0; s < kSignos; ++s) bloque(t, s) = std::string(valor);
+  }
 }
 
 bool FrmGeneradorAleatoriasLogica::Generar(GeneradorAleatorio& generador, Plataforma& plataforma,

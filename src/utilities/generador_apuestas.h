@@ -27,6 +27,11 @@ using CuentasSignos = std::array<std::array<std::int64_t, kSignos>, kEquipos>;
 // team times those of the away team, multiplied over the six matches.
 std::int64_t MaximoApuestas(const TablaPorcentajes& tabla);
 
+// The least 24 random bits u whose draw, GeneradorAleatorio::Simple(u) x 100 in single
+// precision, is above `cota`, or 2^24 when no draw is. That percentage never decreases as u
+// grows, so "the draw is above cota" is exactly "u >= UmbralSorteo(cota)".
+std::uint32_t UmbralSorteo(double cota);
+
 // Rows 1..n of `destino` := n bets drawn from `tabla` with `generador` (12 single-precision
 // draws per bet, team 1 first: sign 0 up to p0, 1 up to p0 + p1, 2 up to p0 + p1 + p2, M
 // beyond), counting every team's signs. Every 1000 bets `progreso` advances and yields.
@@ -51,6 +56,10 @@ class FrmGeneradorAleatoriasLogica {
   std::string lblApuestasRepetidas = "Nº Repetidas : 00000000";
 
   FrmGeneradorAleatoriasLogica();
+
+  // cmd25 ("25") and cmdINIa0 ("0"): every box of the block holds `valor`. The generated
+  // table and the bets stay as they are.
+  void PonerTodos(std::string_view valor);
 
   // imgGenerar: the checks, then a generation seeded from the clock of `plataforma`.
   // False when a check failed (its message shown) or nothing was generated.

@@ -38,10 +38,27 @@ bool FrmSistemasPropiosLogica::Cargar(const std::filesystem::path& ruta, Interac
   tooltipFicheroASCII = ruta.string();
   X_ = 0;
   frecuencias_ = {};
-  const OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, X_, progreso, &interaccion);
+  // The template's results are counted as its bets arrive, between the interface's turns,
+  // so no pass over all of them follows the reading.
+  std::int32_t contadas = 0;
+  auto contar = [&](std::int32_t hasta) {
+    for (; contadas < hasta; ++contadas) {
+      const std::uint8_t* apuesta = plantilla_.Fila(contadas + 1);
+      for (int m = 1; m <= kPartidos; ++m) ++frecuencias_[apuesta[m - 1]][m];
+    }
+  };
+  OpcionesLectura opciones = AvanceEnContador(kAvanceCarga, X_, progreso, &interaccion);
+  opciones.avance = [&contar, siguiente = std::move(opciones.avance)](std::int32_t leidas) {
+    contar(leidas);
+    siguiente(leidas);
+  };
   const ResultadoLectura lectura = LeerFicheroTXT(ruta, plantilla_, opciones);
   X_ = lectura.apuestas;
-  if (lectura.ok) ContarFrecuencias(plantilla_, X_, frecuencias_);
+  if (lectura.ok) {
+    contar(X_);
+  } else {
+    frecuencias_ = {};
+  }
   return InformarLectura(lectura, interaccion);
 }
 

@@ -7,27 +7,13 @@
 #include <string>
 
 #include "capturas.h"
+#include "fakes/interaccion_fichero.h"
 #include "ui/frm_escrutar.h"
 #include "ui/frm_garantias_total.h"
 
 namespace tanteo::capturas {
 
-namespace {
-
-// Answers the open dialog with one file and shows nothing else.
-class InteraccionFichero final : public Interaccion {
- public:
-  explicit InteraccionFichero(std::string ruta) : ruta_(std::move(ruta)) {}
-  void Mensaje(Icono, std::string_view) override {}
-  bool Pregunta(std::string_view) override { return false; }
-  std::optional<std::string> AbrirFichero(const DialogoFichero&) override { return ruta_; }
-  std::optional<std::string> GuardarFichero(const DialogoFichero&) override { return std::nullopt; }
-
- private:
-  std::string ruta_;
-};
-
-}  // namespace
+using pruebas::InteraccionFichero;
 
 bool PantallasEvaluacion(Programa& programa, const QDir& carpeta) {
   Combinacion& combinacion = programa.combinacion;

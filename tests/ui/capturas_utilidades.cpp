@@ -1,5 +1,6 @@
 // Pictures of the utility screens with data loaded: files written to a temporary folder,
 // read and worked on through each screen's logic, the screen shown as the player sees it.
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -8,7 +9,10 @@
 
 #include "capturas.h"
 #include "engine/generador_aleatorio.h"
+#include "conditions/porcentajes_bloque.h"
 #include "ui/frm_algebra.h"
+#include "ui/frm_generador_aleatorias.h"
+#include "ui/frm_ordenar_probabilidad.h"
 #include "ui/frm_sistemas_propios.h"
 #include "ui/frm_visualizar.h"
 
@@ -45,6 +49,19 @@ std::string FicheroMuestra(const QTemporaryDir& dir, const char* nombre, int n, 
     f << "\r\n";
   }
   return ruta;
+}
+
+// A matchday's percentages as players type them: home teams favoured, few goals.
+BloquePorcentajes PorcentajesMuestra() {
+  const double filas[kEquipos][kSignos] = {
+      {22.5, 38.5, 25, 14},   {31, 40.25, 20.75, 8}, {18, 35, 30, 17},    {35.5, 39.5, 17, 8},
+      {25, 37, 24, 14},       {28, 41, 22, 9},       {20.5, 36.5, 27, 16}, {33, 38, 20, 9},
+      {24, 36, 26, 14},       {30, 39, 21, 10},      {19, 34, 29, 18},    {36, 40, 17, 7}};
+  TablaPorcentajes tabla;
+  for (int t = 1; t <= kEquipos; ++t) {
+    for (int s = 0; s < kSignos; ++s) tabla(t, s) = filas[t - 1][s];
+  }
+  return BloqueDeTabla(tabla);
 }
 
 }  // namespace
@@ -99,6 +116,41 @@ bool PantallasUtilidades(Programa& programa, const QDir& carpeta) {
     Pulsar(sistemas, QStringLiteral("cmdAlAzar"));
     bien = Guardar(sistemas, carpeta, QStringLiteral("sistemas_propios")) && bien;
     sistemas.close();
+  }
+
+  // Generator: 3.000 bets from a matchday's percentages, a margin of 1 marking in red the
+  // percentages that came out further off, the repeats counted.
+  {
+    PlataformaFija fija;
+    GeneradorAleatorio azar;
+    FrmGeneradorAleatorias generador("Sin guardar.xml", azar, fija, ui, &programa.ventana);
+    generador.Logica().bloque = PorcentajesMuestra();
+    generador.Logica().txtApuestas = "3000";
+    generador.Refrescar();
+    generador.show();
+    Pulsar(generador, QStringLiteral("imgGenerar"));
+    generador.findChild<QComboBox*>(QStringLiteral("cboDiferencia"))->setCurrentIndex(0);
+    Pulsar(generador, QStringLiteral("cmdChequearRepetidas"));
+    bien = Guardar(generador, carpeta, QStringLiteral("generador_aleatorias")) && bien;
+    generador.close();
+  }
+
+  // Sort by probability: a file of 900 bets loaded, the matchday's percentages typed, the
+  // 100 least probable bets asked for.
+  {
+    std::int16_t tipoProbabilidad = 0;
+    FrmOrdenarProbabilidad ordenar(programa.comandos.estado.txtPartido, "Sin guardar.xml", tipoProbabilidad,
+                                   programa.porcentajes, ui, &programa.ventana);
+    ordenar.show();
+    ui.rutas = {FicheroMuestra(dir, "semana_14.txt", 900, 4)};
+    Pulsar(ordenar, QStringLiteral("cmdDesdeFichero"));
+    FrmOrdenarProbabilidadLogica& logica = ordenar.Logica();
+    logica.bloque = PorcentajesMuestra();
+    logica.cboTipoOrdenacion = 1;
+    logica.txtNumeroFinal = "100";
+    ordenar.Refrescar();
+    bien = Guardar(ordenar, carpeta, QStringLiteral("ordenar_probabilidad")) && bien;
+    ordenar.close();
   }
   return bien;
 }

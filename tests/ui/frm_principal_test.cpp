@@ -196,7 +196,7 @@ class PruebaFrmPrincipal : public QObject {
     QVERIFY(!b.Control<QTimer>(QStringLiteral("Timer1"))->isActive());
   }
 
-  void menusConSusItemsSeparadoresYPendientesApagados() {
+  void menusConSusItemsYSeparadores() {
     Banco b;
     const std::pair<const char*, std::vector<const char*>> menus[] = {
         {"menuArchivo", {"menuNuevaBaseXML", "menuAbrirBaseXML", "menuGuardarBaseXML", "-", "menuSalir"}},
@@ -223,10 +223,6 @@ class PruebaFrmPrincipal : public QObject {
     QCOMPARE(b.Menu(QStringLiteral("menuAcercade"))->text(), QStringLiteral("Acerca de TANTEO ..."));
     QCOMPARE(b.Menu(QStringLiteral("menuGeneradorApuestas"))->text(), QStringLiteral("Generador de Apuestas por %"));
 
-    // Screens of other parts of the program: off until they are provided, then on.
-    for (const char* pendiente : {"menuGeneradorApuestas", "menuOrdenarFicheroProbabilidad"}) {
-      QVERIFY2(!b.Menu(QString::fromLatin1(pendiente))->isEnabled(), pendiente);
-    }
     // The two reports write their file and open it.
     for (const char* informe : {"menuVerResumenFiltros", "menuInformeApuestasEliminadas"}) {
       b.Menu(QString::fromLatin1(informe))->trigger();
@@ -253,7 +249,8 @@ class PruebaFrmPrincipal : public QObject {
     for (const char* base : {"menuAbrirBaseXML", "menuGuardarBaseXML"}) QVERIFY2(b.Menu(QString::fromLatin1(base))->isEnabled(), base);
     for (const char* base : {"lblMenu_1", "imgIco_1", "lblMenu_2"}) QVERIFY2(b.Habilitado(QString::fromLatin1(base)), base);
     // The utilities the window's services provide.
-    for (const char* utilidad : {"menuVisualizarArchivo", "menuAlgebra", "menuSistemasPropios"}) {
+    for (const char* utilidad : {"menuVisualizarArchivo", "menuAlgebra", "menuSistemasPropios", "menuGeneradorApuestas",
+                                 "menuOrdenarFicheroProbabilidad"}) {
       QVERIFY2(b.Menu(QString::fromLatin1(utilidad))->isEnabled(), utilidad);
     }
     QVERIFY(b.Habilitado(QStringLiteral("cmdCargarJornada")));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ayudas_pantallas.h"
+#include "ui/frm_generador_aleatorias.h"
 #include "utilities/ayudas_utilidades.h"
 
 namespace tanteo {
@@ -140,6 +141,118 @@ class PruebaPantallasUtilidades : public QObject {
     QCOMPARE(pruebas::ApuestasTTO(b.carpeta / "propio.TTO"),
              (std::vector<std::string>{"100001000000", "102201000000"}));
     QCOMPARE(b.comandos.estado.txtPartido[0], std::string("Otro"));
+  }
+
+  void GeneradorAleatorias() {
+    Banco b;
+    b.servicios.PonerGenerador(b.azar);
+    b.ui.ElegirFichero((b.carpeta / "generadas").string());
+    bool visto = false;
+    pruebas::AlAbrirse([&](QWidget* p) {
+      QCOMPARE(p->objectName(), QStringLiteral("frmGeneradorAleatorias"));
+      QCOMPARE(p->windowTitle(), QStringLiteral("GENERADOR DE APUESTAS ALEATORIAS"));
+      auto* cboDiferencia = Hijo<QComboBox>(p, QStringLiteral("cboDiferencia"));
+      QCOMPARE(cboDiferencia->count(), 20);
+      QCOMPARE(cboDiferencia->currentText(), QStringLiteral("5"));
+      auto* txtApuestas = Hijo<QLineEdit>(p, QStringLiteral("txtApuestas"));
+      QCOMPARE(txtApuestas->text(), QStringLiteral("1"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblPorcentajes4_11"))->text(), QStringLiteral("0%"));
+      QVERIFY(Hijo(p, QStringLiteral("picFondoProgressBar"))->isVisible());
+      Pulsar(p, QStringLiteral("cmd25"));
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtPorcentajes3_7"))->text(), QStringLiteral("25"));
+      // Team 1 always scores one goal.
+      for (int s = 1; s <= kSignos; ++s) {
+        auto* caja = Hijo<QLineEdit>(p, QStringLiteral("txtPorcentajes%1_0").arg(s));
+        caja->clear();
+        QTest::keyClicks(caja, s == 2 ? QStringLiteral("100") : QStringLiteral("0"));
+      }
+      txtApuestas->clear();
+      QTest::keyClicks(txtApuestas, QStringLiteral("3000"));
+      // Everything is off while the bets are drawn.
+      bool apagadaDurante = false;
+      QTimer::singleShot(0, p, [&] {
+        apagadaDurante = !Hijo(p, QStringLiteral("imgVolver"))->isEnabled() && !cboDiferencia->isEnabled() &&
+                         !Hijo(p, QStringLiteral("txtPorcentajes1_0"))->isEnabled();
+      });
+      Pulsar(p, QStringLiteral("imgGenerar"));
+      QVERIFY(apagadaDurante);
+      QVERIFY(Hijo(p, QStringLiteral("imgVolver"))->isEnabled());
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblPorcentajes1_0"))->text(), QStringLiteral("0%"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblPorcentajes2_0"))->text(), QStringLiteral("100%"));
+      // A margin of 1 turns red the labels the logic marks, in red on the screen.
+      cboDiferencia->setCurrentIndex(0);
+      auto& logica = static_cast<FrmGeneradorAleatorias*>(p)->Logica();
+      int rojas = 0;
+      for (int t = 0; t < kEquipos; ++t) {
+        for (int s = 0; s < kSignos; ++s) {
+          auto* lbl = Hijo<QLabel>(p, QStringLiteral("lblPorcentajes%1_%2").arg(s + 1).arg(t));
+          QCOMPARE(lbl->palette().color(lbl->foregroundRole()), logica.rojo[t][s] ? QColor(Qt::red) : QColor(Qt::black));
+          rojas += logica.rojo[t][s];
+        }
+      }
+      QVERIFY(rojas > 0);
+      QVERIFY(!logica.rojo[0][1]);
+      Pulsar(p, QStringLiteral("cmdChequearRepetidas"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuestasRepetidas"))->text(),
+               QStringLiteral("Nº Repetidas : %1").arg(ContarRepetidas(logica.Apuestas(), 3000)));
+      // Zeroing the block keeps the generated table and the bets.
+      Pulsar(p, QStringLiteral("cmdINIa0"));
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtPorcentajes2_0"))->text(), QStringLiteral("0"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblPorcentajes2_0"))->text(), QStringLiteral("100%"));
+      Pulsar(p, QStringLiteral("imgCalculoDefinitivo"));
+      QCOMPARE(b.ui.dialogos.back().nombreInicial, std::string("Sin guardar.TTO"));
+      SaleSoloConVolver(p);
+      visto = true;
+    });
+    b.Menu(QStringLiteral("menuGeneradorApuestas"))->trigger();
+    QVERIFY(visto);
+    QVERIFY(b.ui.mensajes.empty());
+    QCOMPARE(pruebas::RegistrosCabecera(b.carpeta / "generadas.TTO"),
+             (std::vector<std::string>{"4-16-16-16-16-16", "3000"}));
+    QCOMPARE(pruebas::ApuestasTTO(b.carpeta / "generadas.TTO").size(), std::size_t{3000});
+  }
+
+  void OrdenarPorProbabilidad() {
+    Banco b;
+    b.servicios.PonerPorcentajes(b.porcentajes);
+    b.comandos.estado.txtPartido[0] = "Local uno";
+    // 0 goals 60 %, 1 goal 40 %: all zeros is the most probable bet, all ones the least.
+    b.ui.ElegirFichero(b.Fichero("tres.txt", {"111111111111", "000000000000", "101010101010"}));
+    b.ui.ElegirFichero(b.Fichero("semana.txt", std::vector<std::string>(kEquipos, "60 40 0 0")));
+    b.ui.ElegirFichero((b.carpeta / "ordenadas.dat").string());
+    bool visto = false;
+    pruebas::AlAbrirse([&](QWidget* p) {
+      QCOMPARE(p->objectName(), QStringLiteral("frmOrdenarProbabilidad"));
+      QCOMPARE(p->windowTitle(), QStringLiteral("UTILIDAD ORDENAR FICHERO POR PROBABILIDAD"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblPartido_0"))->toolTip(), QStringLiteral("Local uno"));
+      QCOMPARE(Hijo<QComboBox>(p, QStringLiteral("cboTipoPorcentajes"))->count(), 5);
+      QVERIFY(!Hijo(p, QStringLiteral("picFondoProgressBar"))->isVisible());
+      Pulsar(p, QStringLiteral("cmdDesdeFichero"));
+      QCOMPARE(Hijo<QLabel>(p, QStringLiteral("lblApuCargadas"))->text(), QStringLiteral("3"));
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtFicheroASCII"))->text(), QStringLiteral("tres.txt"));
+      auto* tipos = Hijo<QComboBox>(p, QStringLiteral("cboTipoPorcentajes"));
+      tipos->setFocus();
+      QTest::keyClick(tipos, Qt::Key_Down);  // "Propios": the percentages file
+      QCOMPARE(Hijo<QLineEdit>(p, QStringLiteral("txtPorcentajes2_11"))->text(), QStringLiteral("40"));
+      auto* orden = Hijo<QComboBox>(p, QStringLiteral("cboTipoOrdenacion"));
+      orden->setFocus();
+      QTest::keyClick(orden, Qt::Key_Down);  // "De menor a mayor %"
+      auto* final = Hijo<QLineEdit>(p, QStringLiteral("txtNumeroFinal"));
+      final->clear();
+      QTest::keyClicks(final, QStringLiteral("2"));
+      Pulsar(p, QStringLiteral("imgCalcular"));
+      QVERIFY(Hijo(p, QStringLiteral("imgCalcular"))->isEnabled());
+      QVERIFY(!Hijo(p, QStringLiteral("picFondoProgressBar"))->isVisible());
+      SaleSoloConVolver(p);
+      visto = true;
+    });
+    b.Menu(QStringLiteral("menuOrdenarFicheroProbabilidad"))->trigger();
+    QVERIFY(visto);
+    QCOMPARE(b.ui.Textos(), std::vector<std::string>{"AVISO : Se han guardado 2 apuestas correctamente"});
+    QCOMPARE(pruebas::RegistrosCabecera(b.carpeta / "ordenadas.TTO"), (std::vector<std::string>{"probabilidad", "2"}));
+    QCOMPARE(pruebas::ApuestasTTO(b.carpeta / "ordenadas.TTO"),
+             (std::vector<std::string>{"111111111111", "101010101010"}));
+    QCOMPARE(b.combinacion.filtros.probabilidad.TipoProbabilidad, std::int16_t{1});
   }
 };
 

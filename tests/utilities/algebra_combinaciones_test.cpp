@@ -117,6 +117,9 @@ TEST(Algebra, LecturaDeTexto) {
                                "AVISO : Se han detectado errores al importar, algunas apuestas no han sido importadas."}));
   e.logica.operacion = OperacionAlgebra::Interseccion;
   EXPECT_EQ(e.Calcular(), std::vector<std::string>{A});
+  // Beside a pair read as 00, a real 00 of the same match still counts.
+  e.Cargar(1, {"310000000000", "000000000001", "100000000000"});
+  EXPECT_EQ(e.logica.ficheros[0].txtSignosCombinacion, "2-1-1-1-1-2");
 }
 
 TEST(Algebra, ErroresYAvisos) {

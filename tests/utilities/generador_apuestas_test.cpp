@@ -140,6 +140,56 @@ TEST(GeneradorApuestas, InformesYGuardado) {
   EXPECT_EQ(pruebas::ApuestasTTO(b.dir / "generadas.TTO"), pruebas::Compactas(b.logica.Apuestas(), 3000));
 }
 
+// The pass draws exactly what the plain reading of the rule draws: 12 single-precision draws
+// per bet, team 1 first, x = r x 100 against the three cumulative bounds, M beyond.
+TEST(GeneradorApuestas, SorteosComoLaReglaLiteral) {
+  const std::vector<std::array<double, kSignos>> filas = {
+      {40, 30, 20, 10}, {12.5, 37.5, 0, 50}, {0, 100, 0, 0}, {22.5, 22.5, 22.5, 22.5}, {33.33, 33.33, 33.34, 0},
+      {50, 50, 0, 0}, {0.01, 0, 0, 99.99}, {0, 0, 0, 100}, {25, 25, 25, 25}, {99.99, 0.005, 0.005, 0},
+      {10, 0, 80, 10}, {60, 0, 0, 30}};
+  TablaPorcentajes tabla;
+  for (int t = 1; t <= kEquipos; ++t) {
+    for (int s = 0; s < kSignos; ++s) tabla(t, s) = filas[t - 1][s];
+  }
+  constexpr std::int32_t n = 60'000;
+  GeneradorAleatorio azar;
+  azar.Sembrar(20240714);
+  GeneradorAleatorio literal = azar;
+  TablaApuestas apuestas;
+  CuentasSignos cuentas{};
+  ProgresoNulo progreso;
+  GenerarApuestas(tabla, n, azar, apuestas, cuentas, progreso);
+
+  CuentasSignos esperadas{};
+  for (std::int32_t k = 1; k <= n; ++k) {
+    int signos[kEquipos];
+    for (int t = 1; t <= kEquipos; ++t) {
+      const double x = literal.SiguienteSimple() * 100.0f;
+      const double p0 = tabla(t, 0), p1 = tabla(t, 1), p2 = tabla(t, 2);
+      signos[t - 1] = x <= p0 ? 0 : x <= p0 + p1 ? 1 : x <= p0 + p1 + p2 ? 2 : 3;
+      ++esperadas[t - 1][signos[t - 1]];
+    }
+    for (int m = 1; m <= kPartidos; ++m) {
+      ASSERT_EQ(apuestas(k, m), ResultadoDeSignos(signos[2 * m - 2], signos[2 * m - 1])) << "apuesta " << k << " partido " << m;
+    }
+  }
+  EXPECT_EQ(cuentas, esperadas);
+  // The generator goes on from where the pass left it.
+  EXPECT_EQ(azar.Siguiente(), literal.Siguiente());
+}
+
+// The bound on the draw's bits answers "x > cota" for every one of the 2^24 draws, at bounds
+// that fall exactly on a draw, between draws, at the ends and beyond.
+TEST(GeneradorApuestas, UmbralExactoEnCadaSorteo) {
+  for (const double cota : {-1.0, 0.0, 12.5, 33.33, 50.0, 66.67, 99.99, 100.0, 150.0}) {
+    const std::uint32_t umbral = UmbralSorteo(cota);
+    for (std::uint32_t u = 0; u < (1u << 24); ++u) {
+      const bool encima = static_cast<double>(GeneradorAleatorio::Simple(u) * 100.0f) > cota;
+      ASSERT_EQ(encima, u >= umbral) << "cota " << cota << " sorteo " << u;
+    }
+  }
+}
+
 // The same clock seed gives the same bets; the next seed others.
 TEST(GeneradorApuestas, SemillaDelReloj) {
   Banco b;
