@@ -5,6 +5,7 @@
 
 #include "conditions/porcentajes_fichero.h"
 #include "conditions/porcentajes_validacion.h"
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
 
 namespace tanteo {
@@ -19,8 +20,6 @@ std::int32_t LeerPosicion(const std::string& texto) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(entero, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
 }
-
-bool EnBlanco(const std::string& texto) { return texto.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 

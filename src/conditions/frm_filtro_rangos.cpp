@@ -2,13 +2,12 @@
 
 #include "conditions/porcentajes_validacion.h"
 #include "engine/redondeo.h"
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
 
 namespace tanteo {
 
 namespace {
-
-bool EnBlanco(std::string_view texto) { return texto.find_first_not_of(' ') == std::string_view::npos; }
 
 double Valor(const std::string& texto) { return LeerReal(texto).value_or(0); }
 

@@ -3,18 +3,9 @@
 #include <algorithm>
 
 #include "conditions/cb_resultados.h"
+#include "engine/texto_blancos.h"
 
 namespace tanteo {
-
-namespace {
-
-std::string_view Recortar(std::string_view texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string_view::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-}  // namespace
 
 PantallaColumnasBase::PantallaColumnasBase(ListaFiltros& lista, FilaFiltro fila, std::int16_t& pagina, int celdas,
                                            std::span<const std::string_view> elementos, std::size_t ancho)

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
 
 namespace tanteo {
@@ -32,12 +33,6 @@ Textos TextosDe(PalabrasPorcentajes palabras) {
           "CORRECTO, % EN EQUIPOS: "};
 }
 
-std::string_view SinEspacios(std::string_view t) {
-  const std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 }  // namespace
 
 bool ValidarPorcentajes(const BloquePorcentajes& bloque, Interaccion& interaccion, PalabrasPorcentajes palabras) {
@@ -47,7 +42,7 @@ bool ValidarPorcentajes(const BloquePorcentajes& bloque, Interaccion& interaccio
     const std::string equipo = "ERROR EN EQUIPO " + std::to_string(t);
     double suma = 0;
     for (int s = 0; s < kSignos; ++s) {
-      const std::string_view caja = SinEspacios(bloque(t, s));
+      const std::string_view caja = Recortar(bloque(t, s));
       const auto valor = caja.empty() ? std::nullopt : LeerReal(caja);
       if (!valor) {
         interaccion.Error(equipo + std::string(textos.enBlanco));
@@ -62,7 +57,7 @@ bool ValidarPorcentajes(const BloquePorcentajes& bloque, Interaccion& interaccio
     if (suma < 100) menores += std::to_string(t) + "(" + TextoReal(suma) + "), ";
   }
   if (!menores.empty()) {
-    std::string lista(SinEspacios(menores));
+    std::string lista(Recortar(menores));
     lista.pop_back();  // the final comma
     interaccion.Aviso(std::string(textos.menor) + lista);
   }

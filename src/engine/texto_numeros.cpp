@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/texto_blancos.h"
+
 namespace tanteo {
 namespace {
 
@@ -80,13 +82,6 @@ std::string Agrupar(std::string_view enteros) {
   return texto;
 }
 
-std::string_view SinBlancos(std::string_view t) {
-  const auto ini = t.find_first_not_of(" \t");
-  if (ini == std::string_view::npos) return {};
-  const auto fin = t.find_last_not_of(" \t");
-  return t.substr(ini, fin - ini + 1);
-}
-
 }  // namespace
 
 std::string FormatoNumero(double valor, std::string_view patron) {
@@ -135,7 +130,7 @@ std::string TextoReal(double valor) {
 }
 
 std::optional<double> LeerReal(std::string_view texto) {
-  texto = SinBlancos(texto);
+  texto = Recortar(texto, kEspaciosYTabuladores);
   // The exponent form TextoReal gives beyond 15 digits ("1,7E-17", "1E+15") reads back.
   std::string_view exponente;
   if (const std::size_t e = texto.find('E'); e != std::string_view::npos) {

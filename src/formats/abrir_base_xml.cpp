@@ -62,7 +62,7 @@ class Carga {
  private:
   static void Selector(const pugi::xml_node& nodo, ListaDesplegable& lista, std::string& fallo) {
     const std::string_view valor = nodo.attribute("valor").value();
-    if (EnBlanco(valor)) return;
+    if (EnBlanco(valor, kBlancosXml)) return;
     if (!lista.PonerTexto(valor)) fallo = kNoEnLaLista;
   }
 
@@ -103,7 +103,7 @@ class Carga {
   }
 
   void SignosEquipo(std::string_view lista, int equipo, std::string& fallo) {
-    if (EnBlanco(lista)) return;
+    if (EnBlanco(lista, kBlancosXml)) return;
     for (const std::string_view item : ItemsLista(lista)) {
       int signo = -1;
       if (item.size() == 1) {
@@ -121,7 +121,7 @@ class Carga {
 
   // A result is read from the first and third characters of its name ("1-M" is "1M").
   void ResultadosPartido(std::string_view lista, int partido, std::string& fallo) {
-    if (EnBlanco(lista)) return;
+    if (EnBlanco(lista, kBlancosXml)) return;
     for (const std::string_view item : ItemsLista(lista)) {
       const std::string codigo = item.size() >= 3 ? std::string{item[0], item[2]} : std::string{};
       if (!EsCodigoResultado(codigo)) {
@@ -253,7 +253,7 @@ BaseAbierta CargarBaseXML(ComandosPrincipal& comandos, const std::string& ruta) 
   if (!abierta.ErroresCargaBase.empty()) {
     interaccion.Error(std::string(kCabeceraErroresBase) + abierta.ErroresCargaBase);
   }
-  if (!EnBlanco(abierta.BaseASCII)) {
+  if (!EnBlanco(abierta.BaseASCII, kBlancosXml)) {
     interaccion.Aviso("AVISO : La Base fue importada desde el fichero en ASCII: (" + abierta.BaseASCII +
                       ")\r\nDebe importarlo de nuevo con la opción 'Desde Archivo' si quiere que su Combinación parta "
                       "de dicho fichero.");

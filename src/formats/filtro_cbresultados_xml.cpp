@@ -30,7 +30,7 @@ void AplicarCBResultadosXML(const pugi::xml_node& filtro, AjustesFiltros& filtro
     for (const pugi::xml_node& hijo : nodo.children()) {
       if (MismoNombre(hijo.name(), "pronostico")) {
         const std::string_view lista = hijo.attribute("valores").value();
-        if (EnBlanco(lista)) continue;
+        if (EnBlanco(lista, kBlancosXml)) continue;
         const auto items = ItemsLista(lista);
         for (int m = 1; m <= kPartidos && m <= static_cast<int>(items.size()); ++m) {
           cb.pronostico[m] = CeldaDeTres(items[m - 1]);

@@ -75,7 +75,7 @@ void AplicarCBGolesXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, st
     for (const pugi::xml_node& hijo : nodo.children()) {
       if (MismoNombre(hijo.name(), "pronostico")) {
         const std::string_view lista = hijo.attribute("valores").value();
-        if (EnBlanco(lista)) continue;
+        if (EnBlanco(lista, kBlancosXml)) continue;
         const auto items = ItemsLista(lista);
         for (int t = 1; t <= kEquipos && t <= static_cast<int>(items.size()); ++t) cb.pronostico[t] = CeldaDeTres(items[t - 1]);
       } else if (MismoNombre(hijo.name(), "aciertos")) {
@@ -119,7 +119,7 @@ void AplicarFigurasXML(const pugi::xml_node& filtro, AjustesFiltros& filtros, st
   for (const pugi::xml_node& nodo : filtro.children()) {
     if (!MismoNombre(nodo.name(), "FigurasResultados")) continue;
     const std::string_view lista = nodo.attribute("valores").value();
-    if (EnBlanco(lista)) continue;
+    if (EnBlanco(lista, kBlancosXml)) continue;
     const auto items = ItemsLista(lista);
     for (int i = 0; i < kFiguras && i < static_cast<int>(items.size()); ++i) {
       if (const auto v = EnteroEnRango(items[i], 0, 255, fallo)) {

@@ -93,7 +93,7 @@ void AplicarTablaPorcentajes(const pugi::xml_node& nodo, TablaPorcentajes& tabla
     const auto equipo = EnteroEnRango(valor.attribute("numero").value(), 1, kEquipos, fallo);
     if (!equipo) continue;
     const std::string_view lista = valor.attribute("porcentajes").value();
-    if (EnBlanco(lista)) continue;
+    if (EnBlanco(lista, kBlancosXml)) continue;
     const auto items = ItemsLista(lista);
     for (int signo = 0; signo < kSignos && signo < static_cast<int>(items.size()); ++signo) {
       if (const auto p = RealXML(items[signo], true, fallo)) tabla(static_cast<int>(*equipo), signo) = *p;

@@ -41,7 +41,7 @@ template <typename Aplicar>
 void AplicarLista(const pugi::xml_node& nodo, const char* atributo, int minimo, int maximo, std::string& fallo,
                   Aplicar aplicar) {
   const std::string_view lista = nodo.attribute(atributo).value();
-  if (EnBlanco(lista)) return;
+  if (EnBlanco(lista, kBlancosXml)) return;
   for (const std::string_view item : ItemsLista(lista)) {
     if (const auto valor = EnteroEnRango(item, minimo, maximo, fallo)) aplicar(static_cast<int>(*valor));
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
 
 namespace tanteo {
@@ -75,22 +76,9 @@ std::vector<std::string_view> ItemsLista(std::string_view lista) {
   }
 }
 
-namespace {
-
-std::string_view Recortado(std::string_view texto) {
-  const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
-  return texto;
-}
-
-}  // namespace
-
-bool EnBlanco(std::string_view texto) { return Recortado(texto).empty(); }
-
 std::optional<std::int64_t> EnteroEnRango(std::string_view texto, std::int64_t minimo, std::int64_t maximo,
                                           std::string& fallo) {
-  texto = Recortado(texto);
+  texto = Recortar(texto, kBlancosXml);
   if (texto.empty()) {
     fallo = kFaltaValor;
     return std::nullopt;
@@ -114,7 +102,7 @@ std::optional<std::int64_t> EnteroEnRango(std::string_view texto, std::int64_t m
 }
 
 std::optional<double> RealXML(std::string_view texto, bool punto, std::string& fallo) {
-  if (EnBlanco(texto)) {
+  if (EnBlanco(texto, kBlancosXml)) {
     fallo = kFaltaValor;
     return std::nullopt;
   }

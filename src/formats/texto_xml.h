@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/texto_blancos.h"
+
 namespace tanteo {
 
 // "&" → "&#38;" (first), then "<", ">", "'" and the double quote as "&#60;", "&#62;", "&#39;", "&#34;".
@@ -53,8 +55,6 @@ std::string PorcentajeXML(double valor);
 
 // The items of a list attribute, split at ",".
 std::vector<std::string_view> ItemsLista(std::string_view lista);
-// Blank after trimming: a list or value that is skipped.
-bool EnBlanco(std::string_view texto);
 
 // Why a value was not applied; the load reports the last one of each element.
 inline constexpr std::string_view kFaltaValor = "Falta el valor";

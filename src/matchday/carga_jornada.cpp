@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
 #include "formats/documento_xml.h"
 #include "formats/windows_1252.h"
@@ -70,9 +71,7 @@ class Partido {
 
   // A percentage written with a decimal point.
   double Real(const std::string& atributo) const {
-    std::string_view texto = Texto(atributo);
-    while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
-    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    const std::string_view texto = Recortar(Texto(atributo));
     double valor = 0;
     const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (texto.empty() || ec != std::errc{} || fin != texto.data() + texto.size()) {

@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/texto_blancos.h"
 #include "formats/lector_fichero.h"
 #include "formats/windows_1252.h"
 
 namespace tanteo {
 namespace {
-
-std::string_view SinBlancos(std::string_view texto) {
-  const auto inicio = texto.find_first_not_of(" \t");
-  if (inicio == std::string_view::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
 
 // The first `letras` characters of a UTF-8 text (continuation bytes do not count).
 std::string_view PrimerasLetras(std::string_view utf8, int letras) {
@@ -53,7 +48,7 @@ bool LeerFicheroPartidos(const std::filesystem::path& fichero, DestinoEquipos& d
   const bool utf8 = EsUtf8Valido(bytes);
   for (std::size_t i = 0; i < lineas.size(); ++i) {
     const std::string texto = utf8 ? lineas[i] : Windows1252AUtf8(lineas[i]);
-    destino.PonerEquipo(static_cast<int>(i) + 1, PrimerasLetras(SinBlancos(texto), kLetrasNombreEquipo));
+    destino.PonerEquipo(static_cast<int>(i) + 1, PrimerasLetras(Recortar(texto, kEspaciosYTabuladores), kLetrasNombreEquipo));
   }
   if (static_cast<int>(lineas.size()) < kEquipos || !entrada.Error().empty()) {
     interaccion.Error(kErrorFicheroPartidos);

@@ -5,18 +5,17 @@
 #include <memory>
 
 #include "engine/redondeo.h"
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
+#include "evaluation/informe_texto.h"
 #include "formats/fichero_tto.h"
 #include "formats/ficheros_apuestas.h"
-#include "evaluation/informe_texto.h"
 
 namespace tanteo {
 namespace {
 
 constexpr std::int32_t kAvanceGeneracion = 1000;
 constexpr std::size_t kAnchoCampo = 7;
-
-bool EnBlanco(const std::string& texto) { return texto.find_first_not_of(' ') == std::string::npos; }
 
 double Valor(const std::string& texto) { return LeerReal(texto).value_or(0.0); }
 

@@ -7,6 +7,7 @@
 #include "conditions/porcentajes_validacion.h"
 #include "conditions/quicksort.h"
 #include "engine/redondeo.h"
+#include "engine/texto_blancos.h"
 #include "engine/texto_numeros.h"
 #include "formats/fichero_tto.h"
 #include "formats/ficheros_apuestas.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr std::int32_t kAvanceCarga = 8000;
 constexpr std::int32_t kAvancePuntuacion = 6000;
-
-bool EnBlanco(const std::string& texto) { return texto.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 

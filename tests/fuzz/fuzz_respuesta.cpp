@@ -58,6 +58,17 @@ bool DocumentoSencillo(const std::string& texto) {
   return elementos == 1;
 }
 
+// The parse failure's message: "<title> (<status>)" and the advice on its own line. Other
+// failures may quote the answer's own text, advice included, so the shape decides.
+bool ErrorDeAnalisis(std::string_view mensaje, std::string_view titulo) {
+  const std::string inicio = std::string(titulo) + " (";
+  if (!mensaje.starts_with(inicio)) return false;
+  mensaje.remove_prefix(inicio.size());
+  const std::size_t cifras = mensaje.find_first_not_of("0123456789");
+  return cifras > 0 && cifras != std::string_view::npos &&
+         mensaje.substr(cifras).starts_with(")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE");
+}
+
 void Comprobar(bool ok, const fuzz::InteraccionRegistrada& ui, const Registro& registro, std::string_view titulo,
                bool sencillo) {
   if (ok) {
@@ -67,7 +78,7 @@ void Comprobar(bool ok, const fuzz::InteraccionRegistrada& ui, const Registro& r
   }
   Exigir(ui.mensajes.size() == 1 && ui.mensajes[0].icono == Icono::Error, "una carga fallida muestra un error");
   Exigir(ui.mensajes[0].texto.starts_with(std::string(titulo) + " ("), "el error lleva el título de la carga");
-  if (ui.mensajes[0].texto.find("PUEDE QUE EL FICHERO NO ESTE DISPONIBLE") != std::string::npos) {
+  if (ErrorDeAnalisis(ui.mensajes[0].texto, titulo)) {
     Exigir(registro.escritos == 0, "una respuesta que no se analiza no escribe nada");
   }
 }
